@@ -1,0 +1,746 @@
+#include "qjsonserializer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QReadWriteLock>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+const char* const kVersion = "1.0.0";
+
+// What the serializer knows of a container meta type.
+struct ContainerInfo
+{
+    int elementTypeId = QMetaType::UnknownType;
+    bool isMap = false;
+};
+
+struct ContainerRegistry
+{
+    QReadWriteLock lock;
+    QHash<int, ContainerInfo> containers;
+};
+
+ContainerRegistry& containerRegistry()
+{
+    static ContainerRegistry registry;
+    return registry;
+}
+
+// The stored properties of one class, looked up once: reading a project walks
+// thousands of objects of a few dozen classes.
+struct PropertyInfo
+{
+    QMetaProperty property;
+    QString name;
+    int typeId;
+};
+
+struct ClassInfo
+{
+    std::vector<PropertyInfo> properties;
+    bool polymorphic = false;
+};
+
+const ClassInfo& classInfo(const QMetaObject* metaObject)
+{
+    static QReadWriteLock lock;
+    static QHash<const QMetaObject*, ClassInfo> cache;
+    {
+        QReadLocker read(&lock);
+        const auto it = cache.constFind(metaObject);
+        if (it != cache.constEnd())
+            return *it;
+    }
+    ClassInfo info;
+    for (int i = 0; i < metaObject->propertyCount(); ++i) {
+        const QMetaProperty property = metaObject->property(i);
+        if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
+            continue;
+        info.properties.push_back({ property, QString::fromLatin1(property.name()), property.userType() });
+    }
+    const int polymorphicIndex = metaObject->indexOfClassInfo("polymorphic");
+    info.polymorphic = polymorphicIndex >= 0
+        && qstricmp(metaObject->classInfo(polymorphicIndex).value(), "true") == 0;
+    QWriteLocker write(&lock);
+    return *cache.insert(metaObject, std::move(info));
+}
+
+QString typeName(int typeId)
+{
+    const char* name = QMetaType::typeName(typeId);
+    return name ? QString::fromLatin1(name) : QStringLiteral("<unknown type %1>").arg(typeId);
+}
+
+QString jsonKind(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("a boolean");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("a string");
+    case QJsonValue::Array: return QStringLiteral("an array");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("undefined");
+}
+
+// Finds the element type of a container from its meta type name when it was
+// not registered: "QList<Foo*>", "QVector<int>", "QMap<QString,Foo*>".
+ContainerInfo containerFromName(int typeId)
+{
+    static const QRegularExpression sequence(QStringLiteral(R"(^(?:QList|QVector)<(.+)>$)"));
+    static const QRegularExpression map(QStringLiteral(R"(^QMap<QString,(.+)>$)"));
+    const QString name = typeName(typeId);
+    ContainerInfo info;
+    QRegularExpressionMatch match = map.match(name);
+    if (match.hasMatch()) {
+        info.isMap = true;
+    } else {
+        match = sequence.match(name);
+        if (!match.hasMatch())
+            return info;
+    }
+    info.elementTypeId = QMetaType::type(match.captured(1).trimmed().toLatin1());
+    return info;
+}
+
+ContainerInfo containerInfo(int typeId)
+{
+    auto& registry = containerRegistry();
+    {
+        QReadLocker read(&registry.lock);
+        const auto it = registry.containers.constFind(typeId);
+        if (it != registry.containers.constEnd())
+            return *it;
+    }
+    const ContainerInfo info = containerFromName(typeId);
+    if (info.elementTypeId != QMetaType::UnknownType) {
+        QWriteLocker write(&registry.lock);
+        registry.containers.insert(typeId, info);
+    }
+    return info;
+}
+
+bool isObjectPointer(int typeId)
+{
+    return QMetaType::typeFlags(typeId).testFlag(QMetaType::PointerToQObject);
+}
+
+} // namespace
+
+QJsonSerializerException::QJsonSerializerException(const QString& message)
+    : what_(message.toUtf8())
+{
+}
+
+const char* QJsonSerializerException::what() const noexcept
+{
+    return what_.constData();
+}
+
+QString QJsonSerializerException::message() const
+{
+    return QString::fromUtf8(what_);
+}
+
+const QString QJsonSerializer::classKey = QStringLiteral("@class");
+
+class QJsonSerializer::Private
+{
+public:
+    Polymorphing polymorphing = Polymorphing::Enabled;
+    bool enumAsInt = false;
+
+    // --- writing -----------------------------------------------------------
+
+    QJsonValue write(const QVariant& value, int typeId, const QString& path) const;
+    QJsonValue writeObject(const QObject* object, int declaredTypeId, const QString& path) const;
+    QJsonValue writeEnum(const QMetaEnum& metaEnum, const QVariant& value) const;
+    QJsonValue writeVariant(const QVariant& value, const QString& path) const;
+
+    // --- reading -----------------------------------------------------------
+
+    // Objects made while reading, so that a failure can delete them again.
+    struct ReadContext
+    {
+        std::vector<QObject*> created;
+    };
+
+    QVariant read(const QJsonValue& json, int typeId, QObject* parent, ReadContext& context,
+                  const QString& path) const;
+    QVariant readObject(const QJsonValue& json, int typeId, QObject* parent, ReadContext& context,
+                        const QString& path) const;
+    QVariant readEnum(const QMetaEnum& metaEnum, const QJsonValue& json, int typeId, const QString& path) const;
+    QVariant readContainer(const QJsonValue& json, int typeId, const ContainerInfo& info, QObject* parent,
+                           ReadContext& context, const QString& path) const;
+};
+
+// ---------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------
+
+QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, const QString& path) const
+{
+    switch (typeId) {
+    case QMetaType::UnknownType:
+        return QJsonValue::Null;
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        return value.toInt();
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return double(value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return double(value.toULongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(value.toByteArray().toBase64());
+    case QMetaType::QStringList:
+        return QJsonArray::fromStringList(value.toStringList());
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.isValid() ? QJsonValue(dateTime.toString(Qt::ISODateWithMs)) : QJsonValue::Null;
+    }
+    case QMetaType::QDate: {
+        const QDate date = value.toDate();
+        return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue::Null;
+    }
+    case QMetaType::QTime: {
+        const QTime time = value.toTime();
+        return time.isValid() ? QJsonValue(time.toString(Qt::ISODateWithMs)) : QJsonValue::Null;
+    }
+    case QMetaType::QJsonValue:
+        return value.toJsonValue();
+    case QMetaType::QJsonObject:
+        return value.toJsonObject();
+    case QMetaType::QJsonArray:
+        return value.toJsonArray();
+    case QMetaType::QJsonDocument: {
+        const QJsonDocument document = value.toJsonDocument();
+        if (document.isObject())
+            return document.object();
+        if (document.isArray())
+            return document.array();
+        return QJsonValue::Null;
+    }
+    case QMetaType::QVariant:
+        return writeVariant(value, path);
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
+        QJsonObject out;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            out.insert(it.key(), writeVariant(it.value(), path + QLatin1Char('.') + it.key()));
+        return out;
+    }
+    case QMetaType::QVariantList: {
+        QJsonArray out;
+        const QVariantList list = value.toList();
+        for (int i = 0; i < list.size(); ++i)
+            out.append(writeVariant(list.at(i), QStringLiteral("%1[%2]").arg(path).arg(i)));
+        return out;
+    }
+    default:
+        break;
+    }
+
+    if (isObjectPointer(typeId))
+        return writeObject(value.value<QObject*>(), typeId, path);
+
+    if (const QMetaObject* metaObject = QMetaType::metaObjectForType(typeId)) {
+        // An enumeration declared with Q_ENUM in a QObject or gadget.
+        const QByteArray name = QMetaType::typeName(typeId);
+        const int scope = name.lastIndexOf("::");
+        const int index = metaObject->indexOfEnumerator(scope >= 0 ? name.mid(scope + 2) : name);
+        if (index >= 0 && QMetaType::typeFlags(typeId).testFlag(QMetaType::IsEnumeration))
+            return writeEnum(metaObject->enumerator(index), value);
+    }
+
+    const ContainerInfo container = containerInfo(typeId);
+    if (container.elementTypeId != QMetaType::UnknownType) {
+        if (container.isMap) {
+            QVariant asMap = value;
+            if (!asMap.convert(QMetaType::QVariantMap))
+                throw QJsonSerializationException(
+                    QStringLiteral("%1: cannot read the map of type %2").arg(path, typeName(typeId)));
+            QJsonObject out;
+            const QVariantMap map = asMap.toMap();
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                out.insert(it.key(),
+                           write(it.value(), container.elementTypeId, path + QLatin1Char('.') + it.key()));
+            return out;
+        }
+        QVariant asList = value;
+        if (!asList.convert(QMetaType::QVariantList))
+            throw QJsonSerializationException(
+                QStringLiteral("%1: cannot read the list of type %2").arg(path, typeName(typeId)));
+        QJsonArray out;
+        const QVariantList list = asList.toList();
+        for (int i = 0; i < list.size(); ++i)
+            out.append(write(list.at(i), container.elementTypeId, QStringLiteral("%1[%2]").arg(path).arg(i)));
+        return out;
+    }
+
+    throw QJsonSerializationException(
+        QStringLiteral("%1: no JSON form for values of type %2").arg(path, typeName(typeId)));
+}
+
+QJsonValue QJsonSerializer::Private::writeObject(const QObject* object, int declaredTypeId,
+                                                 const QString& path) const
+{
+    if (!object)
+        return QJsonValue::Null;
+    const QMetaObject* metaObject = object->metaObject();
+    const ClassInfo& info = classInfo(metaObject);
+
+    QJsonObject out;
+    if (polymorphing != Polymorphing::Disabled) {
+        const QMetaObject* declared = QMetaType::metaObjectForType(declaredTypeId);
+        if (polymorphing == Polymorphing::Forced || info.polymorphic || declared != metaObject)
+            out.insert(classKey, QString::fromLatin1(metaObject->className()));
+    }
+    for (const PropertyInfo& property : info.properties) {
+        if (!property.property.isStored(object))
+            continue;
+        const QVariant value = property.property.read(object);
+        const QString childPath = path + QLatin1Char('.') + property.name;
+        if (property.property.isEnumType())
+            out.insert(property.name, writeEnum(property.property.enumerator(), value));
+        else
+            out.insert(property.name, write(value, property.typeId, childPath));
+    }
+    return out;
+}
+
+QJsonValue QJsonSerializer::Private::writeEnum(const QMetaEnum& metaEnum, const QVariant& value) const
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (enumAsInt || !ok)
+        return number;
+    if (metaEnum.isFlag()) {
+        const QByteArray keys = metaEnum.valueToKeys(number);
+        return keys.isEmpty() ? QJsonValue(number) : QJsonValue(QString::fromLatin1(keys));
+    }
+    const char* key = metaEnum.valueToKey(number);
+    return key ? QJsonValue(QString::fromLatin1(key)) : QJsonValue(number);
+}
+
+// A value inside a QVariantMap or QVariantList carries its own type.
+QJsonValue QJsonSerializer::Private::writeVariant(const QVariant& value, const QString& path) const
+{
+    if (!value.isValid() || value.isNull())
+        return value.userType() == QMetaType::QString ? QJsonValue(QString()) : QJsonValue::Null;
+    if (value.userType() == QMetaType::QVariant)
+        return writeVariant(value.value<QVariant>(), path);
+    return write(value, value.userType(), path);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void wrongKind(const QString& path, const QString& expected, const QJsonValue& json)
+{
+    throw QJsonDeserializationException(
+        QStringLiteral("%1: expected %2, got %3").arg(path, expected, jsonKind(json)));
+}
+
+template <typename Int>
+QVariant readInteger(const QJsonValue& json, int typeId, const QString& path)
+{
+    if (!json.isDouble())
+        wrongKind(path, QStringLiteral("an integer"), json);
+    const double number = json.toDouble();
+    if (std::floor(number) != number || number < double(std::numeric_limits<Int>::min())
+        || number > double(std::numeric_limits<Int>::max()))
+        throw QJsonDeserializationException(
+            QStringLiteral("%1: %2 does not fit type %3").arg(path).arg(number).arg(typeName(typeId)));
+    QVariant value = QVariant::fromValue(static_cast<Int>(number));
+    value.convert(typeId);
+    return value;
+}
+
+} // namespace
+
+QVariant QJsonSerializer::Private::read(const QJsonValue& json, int typeId, QObject* parent,
+                                        ReadContext& context, const QString& path) const
+{
+    switch (typeId) {
+    case QMetaType::Bool:
+        if (!json.isBool())
+            wrongKind(path, QStringLiteral("a boolean"), json);
+        return json.toBool();
+    case QMetaType::Int:
+        return readInteger<int>(json, typeId, path);
+    case QMetaType::Short:
+        return readInteger<short>(json, typeId, path);
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        return readInteger<signed char>(json, typeId, path);
+    case QMetaType::UInt:
+        return readInteger<uint>(json, typeId, path);
+    case QMetaType::UShort:
+        return readInteger<ushort>(json, typeId, path);
+    case QMetaType::UChar:
+        return readInteger<uchar>(json, typeId, path);
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return readInteger<qint64>(json, typeId, path);
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return readInteger<quint64>(json, typeId, path);
+    case QMetaType::Double:
+        if (!json.isDouble())
+            wrongKind(path, QStringLiteral("a number"), json);
+        return json.toDouble();
+    case QMetaType::Float:
+        if (!json.isDouble())
+            wrongKind(path, QStringLiteral("a number"), json);
+        return float(json.toDouble());
+    case QMetaType::QString:
+        if (json.isNull())
+            return QString();
+        if (!json.isString())
+            wrongKind(path, QStringLiteral("a string"), json);
+        return json.toString();
+    case QMetaType::QByteArray:
+        if (!json.isString())
+            wrongKind(path, QStringLiteral("a Base64 string"), json);
+        return QByteArray::fromBase64(json.toString().toLatin1());
+    case QMetaType::QStringList: {
+        if (json.isNull())
+            return QStringList();
+        if (!json.isArray())
+            wrongKind(path, QStringLiteral("an array of strings"), json);
+        QStringList out;
+        const QJsonArray array = json.toArray();
+        out.reserve(array.size());
+        for (int i = 0; i < array.size(); ++i) {
+            if (!array.at(i).isString())
+                wrongKind(QStringLiteral("%1[%2]").arg(path).arg(i), QStringLiteral("a string"), array.at(i));
+            out.append(array.at(i).toString());
+        }
+        return out;
+    }
+    case QMetaType::QDateTime: {
+        if (json.isNull())
+            return QDateTime();
+        const QDateTime dateTime = QDateTime::fromString(json.toString(), Qt::ISODateWithMs);
+        if (!json.isString() || !dateTime.isValid())
+            wrongKind(path, QStringLiteral("an ISO 8601 date and time"), json);
+        return dateTime;
+    }
+    case QMetaType::QDate: {
+        if (json.isNull())
+            return QDate();
+        const QDate date = QDate::fromString(json.toString(), Qt::ISODate);
+        if (!json.isString() || !date.isValid())
+            wrongKind(path, QStringLiteral("an ISO 8601 date"), json);
+        return date;
+    }
+    case QMetaType::QTime: {
+        if (json.isNull())
+            return QTime();
+        const QTime time = QTime::fromString(json.toString(), Qt::ISODateWithMs);
+        if (!json.isString() || !time.isValid())
+            wrongKind(path, QStringLiteral("an ISO 8601 time"), json);
+        return time;
+    }
+    case QMetaType::QJsonValue:
+        return json;
+    case QMetaType::QJsonObject:
+        if (json.isNull())
+            return QJsonObject();
+        if (!json.isObject())
+            wrongKind(path, QStringLiteral("an object"), json);
+        return json.toObject();
+    case QMetaType::QJsonArray:
+        if (json.isNull())
+            return QJsonArray();
+        if (!json.isArray())
+            wrongKind(path, QStringLiteral("an array"), json);
+        return json.toArray();
+    case QMetaType::QJsonDocument:
+        if (json.isObject())
+            return QJsonDocument(json.toObject());
+        if (json.isArray())
+            return QJsonDocument(json.toArray());
+        wrongKind(path, QStringLiteral("an object or array"), json);
+    case QMetaType::QVariant:
+        return json.toVariant();
+    case QMetaType::QVariantMap:
+        if (json.isNull())
+            return QVariantMap();
+        if (!json.isObject())
+            wrongKind(path, QStringLiteral("an object"), json);
+        return json.toObject().toVariantMap();
+    case QMetaType::QVariantHash:
+        if (json.isNull())
+            return QVariantHash();
+        if (!json.isObject())
+            wrongKind(path, QStringLiteral("an object"), json);
+        return json.toObject().toVariantHash();
+    case QMetaType::QVariantList:
+        if (json.isNull())
+            return QVariantList();
+        if (!json.isArray())
+            wrongKind(path, QStringLiteral("an array"), json);
+        return json.toArray().toVariantList();
+    default:
+        break;
+    }
+
+    if (isObjectPointer(typeId))
+        return readObject(json, typeId, parent, context, path);
+
+    if (QMetaType::typeFlags(typeId).testFlag(QMetaType::IsEnumeration)) {
+        if (const QMetaObject* metaObject = QMetaType::metaObjectForType(typeId)) {
+            const QByteArray name = QMetaType::typeName(typeId);
+            const int scope = name.lastIndexOf("::");
+            const int index = metaObject->indexOfEnumerator(scope >= 0 ? name.mid(scope + 2) : name);
+            if (index >= 0)
+                return readEnum(metaObject->enumerator(index), json, typeId, path);
+        }
+    }
+
+    const ContainerInfo container = containerInfo(typeId);
+    if (container.elementTypeId != QMetaType::UnknownType)
+        return readContainer(json, typeId, container, parent, context, path);
+
+    throw QJsonDeserializationException(
+        QStringLiteral("%1: no JSON form for values of type %2").arg(path, typeName(typeId)));
+}
+
+QVariant QJsonSerializer::Private::readObject(const QJsonValue& json, int typeId, QObject* parent,
+                                              ReadContext& context, const QString& path) const
+{
+    if (json.isNull())
+        return QVariant(typeId, nullptr);
+    if (!json.isObject())
+        wrongKind(path, QStringLiteral("an object"), json);
+    const QJsonObject object = json.toObject();
+
+    const QMetaObject* declared = QMetaType::metaObjectForType(typeId);
+    if (!declared)
+        throw QJsonDeserializationException(
+            QStringLiteral("%1: type %2 has no meta object").arg(path, typeName(typeId)));
+
+    const QMetaObject* actual = declared;
+    const auto classIt = object.constFind(classKey);
+    if (polymorphing == Polymorphing::Forced && classIt == object.constEnd())
+        throw QJsonDeserializationException(QStringLiteral("%1: \"%2\" is missing").arg(path, classKey));
+    if (polymorphing != Polymorphing::Disabled && classIt != object.constEnd()) {
+        if (!classIt->isString())
+            wrongKind(path + QLatin1Char('.') + classKey, QStringLiteral("a class name"), *classIt);
+        const QByteArray className = classIt->toString().toLatin1();
+        const int classTypeId = QMetaType::type(className + '*');
+        const QMetaObject* named = classTypeId != QMetaType::UnknownType && isObjectPointer(classTypeId)
+            ? QMetaType::metaObjectForType(classTypeId)
+            : nullptr;
+        if (!named)
+            throw QJsonDeserializationException(
+                QStringLiteral("%1: class \"%2\" is not registered").arg(path, QString::fromLatin1(className)));
+        if (!named->inherits(declared))
+            throw QJsonDeserializationException(QStringLiteral("%1: class \"%2\" is not a %3")
+                                                    .arg(path, QString::fromLatin1(className),
+                                                         QString::fromLatin1(declared->className())));
+        actual = named;
+    }
+
+    QObject* created = actual->newInstance(Q_ARG(QObject*, parent));
+    if (!created)
+        throw QJsonDeserializationException(
+            QStringLiteral("%1: class %2 has no invokable constructor (QObject* parent)")
+                .arg(path, QString::fromLatin1(actual->className())));
+    context.created.push_back(created);
+
+    // Convert every member first and write only when all of them converted,
+    // so that a bad member never leaves a half-written object behind.
+    const ClassInfo& info = classInfo(actual);
+    std::vector<std::pair<const PropertyInfo*, QVariant>> values;
+    values.reserve(info.properties.size());
+    for (const PropertyInfo& property : info.properties) {
+        const auto member = object.constFind(property.name);
+        if (member == object.constEnd() || !property.property.isWritable())
+            continue;
+        const QString childPath = path + QLatin1Char('.') + property.name;
+        QVariant value = property.property.isEnumType()
+            ? readEnum(property.property.enumerator(), *member, property.typeId, childPath)
+            : read(*member, property.typeId, created, context, childPath);
+        values.emplace_back(&property, std::move(value));
+    }
+    for (const auto& [property, value] : values) {
+        if (!property->property.write(created, value))
+            throw QJsonDeserializationException(QStringLiteral("%1.%2: the value was refused")
+                                                    .arg(path, property->name));
+    }
+    return QVariant(typeId, &created);
+}
+
+QVariant QJsonSerializer::Private::readEnum(const QMetaEnum& metaEnum, const QJsonValue& json, int typeId,
+                                            const QString& path) const
+{
+    int number = 0;
+    if (json.isDouble()) {
+        number = readInteger<int>(json, QMetaType::Int, path).toInt();
+    } else if (json.isString()) {
+        bool ok = false;
+        const QByteArray keys = json.toString().toLatin1();
+        number = metaEnum.isFlag() ? metaEnum.keysToValue(keys, &ok) : metaEnum.keyToValue(keys, &ok);
+        if (!ok)
+            throw QJsonDeserializationException(QStringLiteral("%1: \"%2\" is no value of %3")
+                                                    .arg(path, json.toString(),
+                                                         QString::fromLatin1(metaEnum.name())));
+    } else {
+        wrongKind(path, QStringLiteral("an enumeration key or number"), json);
+    }
+    QVariant value(number);
+    if (typeId != QMetaType::UnknownType && typeId != QMetaType::Int)
+        value.convert(typeId);
+    return value;
+}
+
+QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typeId, const ContainerInfo& info,
+                                                 QObject* parent, ReadContext& context,
+                                                 const QString& path) const
+{
+    QVariant generic;
+    if (info.isMap) {
+        if (!json.isObject() && !json.isNull())
+            wrongKind(path, QStringLiteral("an object"), json);
+        QVariantMap map;
+        const QJsonObject object = json.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            map.insert(it.key(), read(it.value(), info.elementTypeId, parent, context,
+                                      path + QLatin1Char('.') + it.key()));
+        generic = map;
+    } else {
+        if (!json.isArray() && !json.isNull())
+            wrongKind(path, QStringLiteral("an array"), json);
+        QVariantList list;
+        const QJsonArray array = json.toArray();
+        list.reserve(array.size());
+        for (int i = 0; i < array.size(); ++i)
+            list.append(read(array.at(i), info.elementTypeId, parent, context,
+                             QStringLiteral("%1[%2]").arg(path).arg(i)));
+        generic = list;
+    }
+    if (!generic.convert(typeId))
+        throw QJsonDeserializationException(
+            QStringLiteral("%1: no converter to %2 is registered").arg(path, typeName(typeId)));
+    return generic;
+}
+
+// ---------------------------------------------------------------------------
+// Public interface
+// ---------------------------------------------------------------------------
+
+QJsonSerializer::QJsonSerializer(QObject* parent)
+    : QObject(parent)
+    , d(new Private)
+{
+    // Containers of plain values that project files use; containers of
+    // objects are declared by the libraries that own the classes.
+    static std::once_flag builtins;
+    std::call_once(builtins, [] {
+        registerMapConverters<QStringList>();
+        registerMapConverters<QString>();
+        registerListConverters<int>();
+    });
+}
+
+QJsonSerializer::~QJsonSerializer() = default;
+
+QString QJsonSerializer::getVersion()
+{
+    return QString::fromLatin1(kVersion);
+}
+
+QJsonSerializer::Polymorphing QJsonSerializer::polymorphing() const
+{
+    return d->polymorphing;
+}
+
+void QJsonSerializer::setPolymorphing(Polymorphing polymorphing)
+{
+    d->polymorphing = polymorphing;
+}
+
+bool QJsonSerializer::enumAsInt() const
+{
+    return d->enumAsInt;
+}
+
+void QJsonSerializer::setEnumAsInt(bool enumAsInt)
+{
+    d->enumAsInt = enumAsInt;
+}
+
+QJsonValue QJsonSerializer::serialize(const QVariant& data) const
+{
+    return d->write(data, data.userType(), QStringLiteral("$"));
+}
+
+QJsonObject QJsonSerializer::serializeObject(const QVariant& data) const
+{
+    const QJsonValue value = serialize(data);
+    if (!value.isObject())
+        throw QJsonSerializationException(
+            QStringLiteral("$: a value of type %1 is not written as an object").arg(typeName(data.userType())));
+    return value.toObject();
+}
+
+QVariant QJsonSerializer::deserialize(const QJsonValue& json, int metaTypeId, QObject* parent) const
+{
+    if (metaTypeId == QMetaType::UnknownType)
+        throw QJsonDeserializationException(QStringLiteral("$: unknown target type"));
+    Private::ReadContext context;
+    try {
+        return d->read(json, metaTypeId, parent, context, QStringLiteral("$"));
+    } catch (...) {
+        // Objects are created parent first, so deleting the outermost ones in
+        // reverse order takes their children along; the rest were children.
+        for (auto it = context.created.rbegin(); it != context.created.rend(); ++it) {
+            QObject* object = *it;
+            const bool outermost = object->parent() == parent;
+            if (outermost)
+                delete object;
+        }
+        throw;
+    }
+}
+
+void QJsonSerializer::registerContainer(int containerTypeId, int elementTypeId, bool isMap)
+{
+    auto& registry = containerRegistry();
+    QWriteLocker write(&registry.lock);
+    registry.containers.insert(containerTypeId, ContainerInfo { elementTypeId, isMap });
+}

@@ -1,0 +1,342 @@
+#include <jsonserializer/qjsonserializer.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QtTest>
+
+// A small polymorphic family: drawings hold shapes of two kinds in a map
+// under "objects_list", a nested section, and values of the common types.
+
+class Shape : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("polymorphic", "true")
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(int layer MEMBER layer)
+
+public:
+    Q_INVOKABLE explicit Shape(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    QString name;
+    int layer = 0;
+};
+
+class Circle : public Shape
+{
+    Q_OBJECT
+    Q_PROPERTY(double radius MEMBER radius)
+
+public:
+    Q_INVOKABLE explicit Circle(QObject* parent = nullptr)
+        : Shape(parent)
+    {
+    }
+    double radius = 1.0;
+};
+
+class Square : public Shape
+{
+    Q_OBJECT
+    Q_PROPERTY(int side MEMBER side)
+    Q_PROPERTY(QStringList tags MEMBER tags)
+
+public:
+    Q_INVOKABLE explicit Square(QObject* parent = nullptr)
+        : Shape(parent)
+    {
+    }
+    int side = 1;
+    QStringList tags;
+};
+
+// Not a shape: a registered class that "@class" must not be able to smuggle in.
+class Stranger : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit Stranger(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+};
+
+class Section : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(QDateTime changed MEMBER changed)
+    Q_PROPERTY(QTime at MEMBER at)
+    Q_PROPERTY(QVariantMap extra MEMBER extra)
+    Q_PROPERTY(QJsonObject raw MEMBER raw)
+
+public:
+    Q_INVOKABLE explicit Section(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    bool enabled = true;
+    QDateTime changed;
+    QTime at;
+    QVariantMap extra;
+    QJsonObject raw;
+};
+
+using shape_map = QMap<QString, Shape*>;
+using tag_map = QMap<QString, QStringList>;
+
+class Drawing : public QObject
+{
+public:
+    enum Mode { Sketch, Final };
+
+private:
+    Q_OBJECT
+    Q_PROPERTY(shape_map objects_list MEMBER objects_list)
+    Q_PROPERTY(QList<Shape*> order MEMBER order)
+    Q_PROPERTY(Section* section MEMBER section)
+    Q_PROPERTY(Mode mode MEMBER mode)
+    Q_PROPERTY(tag_map groups MEMBER groups)
+    Q_PROPERTY(QVariantList history MEMBER history)
+    Q_PROPERTY(QString transient MEMBER transient STORED false)
+    Q_ENUM(Mode)
+
+public:
+    Q_INVOKABLE explicit Drawing(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    shape_map objects_list;
+    QList<Shape*> order;
+    Section* section = nullptr;
+    Mode mode = Sketch;
+    tag_map groups;
+    QVariantList history;
+    QString transient;
+};
+
+class TestJsonSerializer : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QJsonObject drawingJson()
+    {
+        return QJsonDocument::fromJson(R"({
+            "objects_list": {
+                "1": {"@class": "Circle", "name": "sun", "layer": 2, "radius": 4.5},
+                "2": {"@class": "Square", "name": "box", "layer": 1, "side": 3, "tags": ["a", "b"]}
+            },
+            "order": [{"@class": "Square", "name": "first", "layer": 0, "side": 7, "tags": []}],
+            "section": {"enabled": false, "changed": "2026-06-21T05:04:03.250Z", "at": "07:30:00.000",
+                        "extra": {"k": 1, "s": "x"}, "raw": {"nested": [1, 2]}},
+            "mode": "Final",
+            "groups": {"north": ["1", "2"], "south": []},
+            "history": [1, "two", true]
+        })")
+            .object();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Circle*>();
+        qRegisterMetaType<Square*>();
+        qRegisterMetaType<Stranger*>();
+        qRegisterMetaType<Section*>();
+        qRegisterMetaType<Drawing*>();
+        qRegisterMetaType<shape_map>("shape_map");
+        qRegisterMetaType<tag_map>("tag_map");
+        QJsonSerializer::registerMapConverters<Shape*>();
+        QJsonSerializer::registerListConverters<Shape*>();
+    }
+
+    void readsPolymorphicTree()
+    {
+        QJsonSerializer serializer;
+        QObject owner;
+        auto* drawing = serializer.deserialize<Drawing*>(drawingJson(), &owner);
+        QVERIFY(drawing);
+        QCOMPARE(drawing->parent(), &owner);
+
+        QCOMPARE(drawing->objects_list.size(), 2);
+        auto* circle = qobject_cast<Circle*>(drawing->objects_list.value("1"));
+        auto* square = qobject_cast<Square*>(drawing->objects_list.value("2"));
+        QVERIFY(circle);
+        QVERIFY(square);
+        QCOMPARE(circle->parent(), drawing);
+        QCOMPARE(circle->radius, 4.5);
+        QCOMPARE(circle->name, QStringLiteral("sun"));
+        QCOMPARE(square->tags, QStringList({ "a", "b" }));
+        QCOMPARE(drawing->order.size(), 1);
+        QCOMPARE(qobject_cast<Square*>(drawing->order.first())->side, 7);
+
+        QVERIFY(drawing->section);
+        QCOMPARE(drawing->section->parent(), drawing);
+        QCOMPARE(drawing->section->enabled, false);
+        QCOMPARE(drawing->section->changed, QDateTime(QDate(2026, 6, 21), QTime(5, 4, 3, 250), Qt::UTC));
+        QCOMPARE(drawing->section->at, QTime(7, 30));
+        QCOMPARE(drawing->section->extra.value("s").toString(), QStringLiteral("x"));
+        QCOMPARE(drawing->section->raw.value("nested").toArray().size(), 2);
+        QCOMPARE(drawing->mode, Drawing::Final);
+        QCOMPARE(drawing->groups.value("north"), QStringList({ "1", "2" }));
+        QCOMPARE(drawing->history.size(), 3);
+    }
+
+    void roundTripIsStable()
+    {
+        QJsonSerializer serializer;
+        QObject owner;
+        auto* drawing = serializer.deserialize<Drawing*>(drawingJson(), &owner);
+        drawing->transient = QStringLiteral("not stored");
+        drawing->setObjectName(QStringLiteral("not written"));
+
+        const QJsonObject written = serializer.serializeObject(QVariant::fromValue(drawing));
+        QCOMPARE(written, drawingJson());
+
+        auto* again = serializer.deserialize<Drawing*>(written, &owner);
+        QCOMPARE(serializer.serializeObject(QVariant::fromValue(again)), written);
+    }
+
+    void writesClassOnlyWherePolymorphic()
+    {
+        QJsonSerializer serializer;
+        Section section;
+        QVERIFY(!serializer.serializeObject(QVariant::fromValue(&section)).contains("@class"));
+
+        serializer.setPolymorphing(QJsonSerializer::Polymorphing::Forced);
+        QCOMPARE(serializer.serializeObject(QVariant::fromValue(&section)).value("@class").toString(),
+                 QStringLiteral("Section"));
+
+        serializer.setPolymorphing(QJsonSerializer::Polymorphing::Disabled);
+        Circle circle;
+        QVERIFY(!serializer.serializeObject(QVariant::fromValue<Shape*>(&circle)).contains("@class"));
+    }
+
+    void writesEnumsAsNamesOrNumbers()
+    {
+        QJsonSerializer serializer;
+        Drawing drawing;
+        drawing.mode = Drawing::Final;
+        QCOMPARE(serializer.serializeObject(QVariant::fromValue(&drawing)).value("mode"), QJsonValue("Final"));
+        serializer.setEnumAsInt(true);
+        QCOMPARE(serializer.serializeObject(QVariant::fromValue(&drawing)).value("mode"), QJsonValue(1));
+        auto* read = serializer.deserialize<Drawing*>(QJsonObject { { "mode", 1 } });
+        QCOMPARE(read->mode, Drawing::Final);
+        delete read;
+    }
+
+    void keepsDefaultsForMissingMembersAndDropsUnknown()
+    {
+        QJsonSerializer serializer;
+        auto* square = serializer.deserialize<Square*>(QJsonObject { { "side", 9 }, { "colour", "red" } });
+        QCOMPARE(square->side, 9);
+        QCOMPARE(square->layer, 0);
+        QVERIFY(square->property("colour").isNull());
+        delete square;
+    }
+
+    void refusesBadInput_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("message");
+
+        auto with = [](const QString& path, const QJsonValue& value) {
+            QJsonObject json = drawingJson();
+            const QStringList parts = path.split('.');
+            if (parts.size() == 1) {
+                json.insert(parts[0], value);
+                return json;
+            }
+            QJsonObject outer = json.value(parts[0]).toObject();
+            if (parts.size() == 2) {
+                outer.insert(parts[1], value);
+            } else {
+                QJsonObject inner = outer.value(parts[1]).toObject();
+                inner.insert(parts[2], value);
+                outer.insert(parts[1], inner);
+            }
+            json.insert(parts[0], outer);
+            return json;
+        };
+
+        QTest::newRow("string for int") << with("objects_list.1.layer", "2") << "$.objects_list.1.layer";
+        QTest::newRow("fraction for int") << with("objects_list.2.side", 2.5) << "$.objects_list.2.side";
+        QTest::newRow("number for bool") << with("section.enabled", 1) << "$.section.enabled";
+        QTest::newRow("number for string") << with("objects_list.1.name", 7) << "$.objects_list.1.name";
+        QTest::newRow("bad date") << with("section.changed", "yesterday") << "$.section.changed";
+        QTest::newRow("array for section") << with("section", QJsonArray { 1 }) << "$.section";
+        QTest::newRow("number in string list") << with("groups.north", QJsonArray { 1 }) << "$.groups.north[0]";
+        QTest::newRow("unknown enum key") << with("mode", "Draft") << "$.mode";
+        QTest::newRow("unregistered class")
+            << with("objects_list.1.@class", "Triangle") << "class \"Triangle\" is not registered";
+        QTest::newRow("class of another family")
+            << with("objects_list.1.@class", "Stranger") << "class \"Stranger\" is not a Shape";
+        QTest::newRow("class not a string") << with("objects_list.1.@class", 3) << "$.objects_list.1.@class";
+    }
+
+    void refusesBadInput()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, message);
+
+        QJsonSerializer serializer;
+        QObject owner;
+        QPointer<QObject> sentinel = new QObject(&owner);
+        try {
+            serializer.deserialize<Drawing*>(json, &owner);
+            QFAIL("the bad input was accepted");
+        } catch (const QJsonDeserializationException& error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
+        // Nothing the failed call made is left behind, and nothing else was touched.
+        QCOMPARE(owner.children().size(), 1);
+        QVERIFY(sentinel);
+    }
+
+    void failedMapReadLeavesNoObjects()
+    {
+        QJsonSerializer serializer;
+        QObject owner;
+        const QJsonObject json {
+            { "1", QJsonObject { { "@class", "Circle" }, { "radius", 2 } } },
+            { "2", QJsonObject { { "@class", "Circle" }, { "radius", "big" } } },
+        };
+        QVERIFY_EXCEPTION_THROWN(serializer.deserialize<shape_map>(json, &owner), QJsonDeserializationException);
+        QVERIFY(owner.children().isEmpty());
+    }
+
+    void writesNullAndInvalidValues()
+    {
+        QJsonSerializer serializer;
+        Drawing drawing;
+        const QJsonObject json = serializer.serializeObject(QVariant::fromValue(&drawing));
+        QVERIFY(json.value("section").isNull());
+        QCOMPARE(json.value("objects_list"), QJsonValue(QJsonObject()));
+
+        Section section;
+        const QJsonObject sectionJson = serializer.serializeObject(QVariant::fromValue(&section));
+        QVERIFY(sectionJson.value("changed").isNull());
+
+        auto* read = serializer.deserialize<Drawing*>(json);
+        QVERIFY(!read->section);
+        delete read;
+    }
+
+    void refusesUnknownTargets()
+    {
+        QJsonSerializer serializer;
+        QVERIFY_EXCEPTION_THROWN(serializer.deserialize(QJsonObject(), QMetaType::UnknownType),
+                                 QJsonDeserializationException);
+        QVERIFY_EXCEPTION_THROWN(serializer.serialize(QVariant::fromValue(QPoint(1, 2))),
+                                 QJsonSerializationException);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJsonSerializer)
+#include "tst_qjsonserializer.moc"
