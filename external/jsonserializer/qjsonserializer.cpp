@@ -51,6 +51,7 @@ struct ClassInfo
 {
     std::vector<PropertyInfo> properties;
     bool polymorphic = false;
+    QString jsonClass; // what "@class" holds for this class
 };
 
 const ClassInfo& classInfo(const QMetaObject* metaObject)
@@ -73,6 +74,11 @@ const ClassInfo& classInfo(const QMetaObject* metaObject)
     const int polymorphicIndex = metaObject->indexOfClassInfo("polymorphic");
     info.polymorphic = polymorphicIndex >= 0
         && qstricmp(metaObject->classInfo(polymorphicIndex).value(), "true") == 0;
+    // A class may name itself in JSON; the name is not inherited.
+    const int nameIndex = metaObject->indexOfClassInfo("jsonclass");
+    info.jsonClass = nameIndex >= metaObject->classInfoOffset()
+        ? QString::fromLatin1(metaObject->classInfo(nameIndex).value())
+        : QString::fromLatin1(metaObject->className());
     QWriteLocker write(&lock);
     return *cache.insert(metaObject, std::move(info));
 }
@@ -322,7 +328,7 @@ QJsonValue QJsonSerializer::Private::writeObject(const QObject* object, int decl
     if (polymorphing != Polymorphing::Disabled) {
         const QMetaObject* declared = QMetaType::metaObjectForType(declaredTypeId);
         if (polymorphing == Polymorphing::Forced || info.polymorphic || declared != metaObject)
-            out.insert(classKey, QString::fromLatin1(metaObject->className()));
+            out.insert(classKey, info.jsonClass);
     }
     for (const PropertyInfo& property : info.properties) {
         if (!property.property.isStored(object))

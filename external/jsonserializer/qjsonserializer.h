@@ -49,6 +49,8 @@ class JSONSERIALIZER_EXPORT QJsonSerializer : public QObject
     Q_OBJECT
 
 public:
+    // "@class" holds the class name (QMetaObject::className()), or the name a
+    // class declares for itself with Q_CLASSINFO("jsonclass", "name").
     // Disabled: "@class" is neither written nor read.
     // Enabled: "@class" is written for objects whose class differs from the
     //   declared type or that declare Q_CLASSINFO("polymorphic", "true"), and

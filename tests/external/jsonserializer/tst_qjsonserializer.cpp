@@ -42,6 +42,7 @@ public:
 class Square : public Shape
 {
     Q_OBJECT
+    Q_CLASSINFO("jsonclass", "square")
     Q_PROPERTY(int side MEMBER side)
     Q_PROPERTY(QStringList tags MEMBER tags)
 
@@ -52,6 +53,17 @@ public:
     }
     int side = 1;
     QStringList tags;
+};
+
+class BigSquare : public Square
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit BigSquare(QObject* parent = nullptr)
+        : Square(parent)
+    {
+    }
 };
 
 // Not a shape: a registered class that "@class" must not be able to smuggle in.
@@ -130,9 +142,9 @@ private:
         return QJsonDocument::fromJson(R"({
             "objects_list": {
                 "1": {"@class": "Circle", "name": "sun", "layer": 2, "radius": 4.5},
-                "2": {"@class": "Square", "name": "box", "layer": 1, "side": 3, "tags": ["a", "b"]}
+                "2": {"@class": "square", "name": "box", "layer": 1, "side": 3, "tags": ["a", "b"]}
             },
-            "order": [{"@class": "Square", "name": "first", "layer": 0, "side": 7, "tags": []}],
+            "order": [{"@class": "square", "name": "first", "layer": 0, "side": 7, "tags": []}],
             "section": {"enabled": false, "changed": "2026-06-21T05:04:03.250Z", "at": "07:30:00.000",
                         "extra": {"k": 1, "s": "x"}, "raw": {"nested": [1, 2]}},
             "mode": "Final",
@@ -147,6 +159,7 @@ private slots:
     {
         qRegisterMetaType<Circle*>();
         qRegisterMetaType<Square*>();
+        qRegisterMetaType<Square*>("square*");
         qRegisterMetaType<Stranger*>();
         qRegisterMetaType<Section*>();
         qRegisterMetaType<Drawing*>();
@@ -216,6 +229,18 @@ private slots:
         serializer.setPolymorphing(QJsonSerializer::Polymorphing::Disabled);
         Circle circle;
         QVERIFY(!serializer.serializeObject(QVariant::fromValue<Shape*>(&circle)).contains("@class"));
+    }
+
+    void writesDeclaredClassName()
+    {
+        QJsonSerializer serializer;
+        BigSquare big;
+        const QJsonObject json = serializer.serializeObject(QVariant::fromValue<Shape*>(&big));
+        // The name a class declares is its own: a subclass without one writes its class name.
+        QCOMPARE(json.value("@class").toString(), QStringLiteral("BigSquare"));
+        Square square;
+        QCOMPARE(serializer.serializeObject(QVariant::fromValue<Shape*>(&square)).value("@class").toString(),
+                 QStringLiteral("square"));
     }
 
     void writesEnumsAsNamesOrNumbers()
