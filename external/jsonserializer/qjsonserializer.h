@@ -2,6 +2,7 @@
 
 #include "jsonserializer_global.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
