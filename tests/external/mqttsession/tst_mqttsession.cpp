@@ -524,23 +524,31 @@ void TestMqttSession::tlsOtherHost()
     Recorder rec(&client);
     QCOMPARE(client.tls_set(broker.caFile()), 0);
     QCOMPARE(client.tls_insecure_set(insecure), 0);
-    QCOMPARE(client.connect_sync(broker.host(), broker.port(), 10), 0);
+    const int rc = client.connect_sync(broker.host(), broker.port(), 10);
     if (insecure) {
+        QCOMPARE(rc, 0);
         QTRY_COMPARE(rec.count("connect"), 1);
         QCOMPARE(rec.last("connect"), QVariantList({ 0 }));
         return;
     }
-    QTRY_COMPARE(rec.count("disconnect"), 1);
-    QCOMPARE(rec.last("disconnect"), QVariantList({ 14 }));
-    QCOMPARE(rec.count("error"), 1);
+    // The handshake may fail inside connect_sync already, when the broker
+    // answers fast, or afterwards in the network loop.
+    if (rc == 0) {
+        QTRY_COMPARE(rec.count("disconnect"), 1);
+        QCOMPARE(rec.last("disconnect"), QVariantList({ 14 }));
+        QCOMPARE(rec.count("error"), 1);
+        QVERIFY2(rec.logLines().join('\n').contains(QStringLiteral("certificate verify failed")),
+            qPrintable(rec.logLines().join('\n')));
+    } else {
+        QCOMPARE(rc, int(MOSQ_ERR_TLS));
+    }
     QCOMPARE(rec.count("connect"), 0);
     QVERIFY(!client.getConnected());
-    QVERIFY2(rec.logLines().join('\n').contains(QStringLiteral("certificate verify failed")),
-        qPrintable(rec.logLines().join('\n')));
     // The CONNECT never left in clear: the broker never met the client.
     QVERIFY(!broker.log().contains(QStringLiteral(" as tlsother")));
     QTest::qWait(1500);
-    QCOMPARE(rec.count("disconnect"), 1);
+    QCOMPARE(rec.count("disconnect"), rc == 0 ? 1 : 0);
+    QCOMPARE(rec.count("connect"), 0);
     QVERIFY(!broker.log().contains(QStringLiteral(" as tlsother")));
 }
 
