@@ -1,0 +1,34 @@
+#pragma once
+
+#include "../../base/properties.h"
+#include "../../base/topicbase.h"
+#include "../objects/drivers/ps_object_drivers_baos_bus.h"
+
+namespace database {
+namespace persistent {
+namespace dbs {
+
+// The "driver_baos" part of the "drivers" section: the BAOS bus drivers by bus
+// key. The buses read from a project are children of this object; buses
+// handed in through the bus setter stay with their owner.
+class DATABASE_EXPORT ps_drivers_baos_t : public base::topicbase_t
+{
+    Q_OBJECT
+
+    DB_PROPERTY(ps_drivers_baos_bus_map, bus, Bus)
+    DB_PROPERTY(bool, enabled, Enabled)
+
+public:
+    Q_INVOKABLE explicit ps_drivers_baos_t(QObject* parent = nullptr);
+
+    // The bus driver under key, or null.
+    Q_INVOKABLE database::persistent::objects::drivers::ps_object_drivers_baos_bus_t* list_bus(
+        const QString& key) const
+    {
+        return m_bus.value(key);
+    }
+};
+
+} // namespace dbs
+} // namespace persistent
+} // namespace database

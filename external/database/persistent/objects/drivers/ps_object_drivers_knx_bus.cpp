@@ -1,0 +1,34 @@
+#include "ps_object_drivers_knx_bus.h"
+
+#include "../../../base/registration.h"
+
+namespace database {
+namespace persistent {
+namespace objects {
+namespace drivers {
+
+ps_object_drivers_knx_bus_t::ps_object_drivers_knx_bus_t(QObject* parent)
+    : ps_object_drivers_bus_t(true, 0, definition::type_interfaces_knx_t::TUNNELING.ToString(), parent)
+{ }
+
+ps_object_drivers_knx_bus_t::ps_object_drivers_knx_bus_t(bool enabled, int init_loop_interval,
+    const definition::type_interfaces_knx_t& type, ps_object_driver_knx_bus_detail_t* params, QObject* parent)
+    : ps_object_drivers_bus_t(enabled, init_loop_interval, type.ToString(), parent)
+{
+    if (params)
+        setParams(params);
+}
+
+namespace {
+void registerTypes()
+{
+    base::registerObjectType<ps_object_drivers_knx_bus_t>("ps_object_drivers_knx_bus_t");
+    base::registerMapType<ps_drivers_knx_bus_map>("ps_drivers_knx_bus_map");
+}
+} // namespace
+Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+} // namespace drivers
+} // namespace objects
+} // namespace persistent
+} // namespace database

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "../../../base/properties.h"
+#include "../../../base/topicbase.h"
+#include "rt_object_driver_baos_interface.h"
+#include "rt_object_driver_baos_status.h"
+
+namespace database {
+namespace realtime {
+namespace objects {
+namespace drivers {
+
+// The run-time state of the BAOS bus driver: the panel's BAOS module as the
+// scan found it and the status of the driver.
+//
+// Objects read with the section are its children. Setting a new list or map
+// leaves the old objects alone: whoever replaces them releases them.
+class DATABASE_EXPORT rt_drivers_baos_t : public base::topicbase_t
+{
+    Q_OBJECT
+
+    DB_PROPERTY(rt_drivers_baos_interfaces_list, interfaces, Interfaces)
+    // Driver key to the driver's status.
+    DB_PROPERTY(rt_drivers_baos_status_map, status, Status)
+
+public:
+    Q_INVOKABLE explicit rt_drivers_baos_t(QObject* parent = nullptr);
+
+    // The interface at index of the scan's list, or null.
+    rt_object_driver_baos_interface_t* getInterfaces(int index) const;
+    // The status of the driver key, or null.
+    rt_object_driver_baos_status_t* getStatus(const QString& key) const;
+};
+
+} // namespace drivers
+} // namespace objects
+} // namespace realtime
+} // namespace database

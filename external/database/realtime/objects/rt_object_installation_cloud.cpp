@@ -1,0 +1,22 @@
+#include "rt_object_installation_cloud.h"
+
+#include "../../base/registration.h"
+
+namespace database {
+namespace realtime {
+namespace objects {
+
+rt_object_installation_cloud_t::rt_object_installation_cloud_t(QObject* parent)
+    : base::topicbase_t(parent) { }
+
+namespace {
+void registerTypes()
+{
+    base::registerObjectType<rt_object_installation_cloud_t>("rt_object_installation_cloud_t");
+}
+} // namespace
+Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+} // namespace objects
+} // namespace realtime
+} // namespace database

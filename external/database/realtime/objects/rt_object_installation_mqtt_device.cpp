@@ -1,0 +1,24 @@
+#include "rt_object_installation_mqtt_device.h"
+
+#include "../../base/registration.h"
+
+namespace database {
+namespace realtime {
+namespace objects {
+
+rt_object_installation_mqtt_device_t::rt_object_installation_mqtt_device_t(QObject* parent)
+    : base::topicbase_t(parent)
+{ }
+
+namespace {
+void registerTypes()
+{
+    base::registerObjectType<rt_object_installation_mqtt_device_t>("rt_object_installation_mqtt_device_t");
+    base::registerMapType<rt_installation_mqtt_devices_map>("rt_installation_mqtt_devices_map");
+}
+} // namespace
+Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+} // namespace objects
+} // namespace realtime
+} // namespace database

@@ -1,0 +1,13 @@
+#include "serializer.h"
+
+namespace database {
+namespace utility {
+
+QJsonSerializer& serializer()
+{
+    static QJsonSerializer instance;
+    return instance;
+}
+
+} // namespace utility
+} // namespace database
