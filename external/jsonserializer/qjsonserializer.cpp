@@ -72,8 +72,8 @@ const ClassInfo& classInfo(const QMetaObject* metaObject)
         info.properties.push_back({ property, QString::fromLatin1(property.name()), property.userType() });
     }
     const int polymorphicIndex = metaObject->indexOfClassInfo("polymorphic");
-    info.polymorphic = polymorphicIndex >= 0
-        && qstricmp(metaObject->classInfo(polymorphicIndex).value(), "true") == 0;
+    info.polymorphic
+        = polymorphicIndex >= 0 && qstricmp(metaObject->classInfo(polymorphicIndex).value(), "true") == 0;
     // A class may name itself in JSON; the name is not inherited.
     const int nameIndex = metaObject->indexOfClassInfo("jsonclass");
     info.jsonClass = nameIndex >= metaObject->classInfoOffset()
@@ -92,13 +92,20 @@ QString typeName(int typeId)
 QString jsonKind(const QJsonValue& value)
 {
     switch (value.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("a boolean");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("a string");
-    case QJsonValue::Array: return QStringLiteral("an array");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: break;
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("a boolean");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
     }
     return QStringLiteral("undefined");
 }
@@ -140,6 +147,30 @@ ContainerInfo containerInfo(int typeId)
     return info;
 }
 
+// Where a value sits in the document ("$.objects_list.7.flags"), spelled out
+// only for an error message: reading a project passes through tens of
+// thousands of values and must not build a string for each.
+class Path
+{
+public:
+    Path() = default;
+    Path(const Path& parent, const QString& key) : parent_(&parent), key_(key) { }
+    Path(const Path& parent, int index) : parent_(&parent), index_(index) { }
+
+    QString toString() const
+    {
+        if (!parent_)
+            return QStringLiteral("$");
+        return index_ >= 0 ? QStringLiteral("%1[%2]").arg(parent_->toString()).arg(index_)
+                           : parent_->toString() + QLatin1Char('.') + key_;
+    }
+
+private:
+    const Path* parent_ = nullptr;
+    QString key_;
+    int index_ = -1;
+};
+
 bool isObjectPointer(int typeId)
 {
     return QMetaType::typeFlags(typeId).testFlag(QMetaType::PointerToQObject);
@@ -147,10 +178,7 @@ bool isObjectPointer(int typeId)
 
 } // namespace
 
-QJsonSerializerException::QJsonSerializerException(const QString& message)
-    : what_(message.toUtf8())
-{
-}
+QJsonSerializerException::QJsonSerializerException(const QString& message) : what_(message.toUtf8()) { }
 
 const char* QJsonSerializerException::what() const noexcept
 {
@@ -172,10 +200,10 @@ public:
 
     // --- writing -----------------------------------------------------------
 
-    QJsonValue write(const QVariant& value, int typeId, const QString& path) const;
-    QJsonValue writeObject(const QObject* object, int declaredTypeId, const QString& path) const;
+    QJsonValue write(const QVariant& value, int typeId, const Path& path) const;
+    QJsonValue writeObject(const QObject* object, int declaredTypeId, const Path& path) const;
     QJsonValue writeEnum(const QMetaEnum& metaEnum, const QVariant& value) const;
-    QJsonValue writeVariant(const QVariant& value, const QString& path) const;
+    QJsonValue writeVariant(const QVariant& value, const Path& path) const;
 
     // --- reading -----------------------------------------------------------
 
@@ -185,20 +213,20 @@ public:
         std::vector<QObject*> created;
     };
 
-    QVariant read(const QJsonValue& json, int typeId, QObject* parent, ReadContext& context,
-                  const QString& path) const;
-    QVariant readObject(const QJsonValue& json, int typeId, QObject* parent, ReadContext& context,
-                        const QString& path) const;
-    QVariant readEnum(const QMetaEnum& metaEnum, const QJsonValue& json, int typeId, const QString& path) const;
+    QVariant read(
+        const QJsonValue& json, int typeId, QObject* parent, ReadContext& context, const Path& path) const;
+    QVariant readObject(
+        const QJsonValue& json, int typeId, QObject* parent, ReadContext& context, const Path& path) const;
+    QVariant readEnum(const QMetaEnum& metaEnum, const QJsonValue& json, int typeId, const Path& path) const;
     QVariant readContainer(const QJsonValue& json, int typeId, const ContainerInfo& info, QObject* parent,
-                           ReadContext& context, const QString& path) const;
+        ReadContext& context, const Path& path) const;
 };
 
 // ---------------------------------------------------------------------------
 // Writing
 // ---------------------------------------------------------------------------
 
-QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, const QString& path) const
+QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, const Path& path) const
 {
     switch (typeId) {
     case QMetaType::UnknownType:
@@ -261,14 +289,14 @@ QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, co
         QJsonObject out;
         const QVariantMap map = value.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            out.insert(it.key(), writeVariant(it.value(), path + QLatin1Char('.') + it.key()));
+            out.insert(it.key(), writeVariant(it.value(), Path(path, it.key())));
         return out;
     }
     case QMetaType::QVariantList: {
         QJsonArray out;
         const QVariantList list = value.toList();
         for (int i = 0; i < list.size(); ++i)
-            out.append(writeVariant(list.at(i), QStringLiteral("%1[%2]").arg(path).arg(i)));
+            out.append(writeVariant(list.at(i), Path(path, i)));
         return out;
     }
     default:
@@ -292,32 +320,31 @@ QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, co
         if (container.isMap) {
             QVariant asMap = value;
             if (!asMap.convert(QMetaType::QVariantMap))
-                throw QJsonSerializationException(
-                    QStringLiteral("%1: cannot read the map of type %2").arg(path, typeName(typeId)));
+                throw QJsonSerializationException(QStringLiteral("%1: cannot read the map of type %2")
+                                                      .arg(path.toString(), typeName(typeId)));
             QJsonObject out;
             const QVariantMap map = asMap.toMap();
             for (auto it = map.cbegin(); it != map.cend(); ++it)
-                out.insert(it.key(),
-                           write(it.value(), container.elementTypeId, path + QLatin1Char('.') + it.key()));
+                out.insert(it.key(), write(it.value(), container.elementTypeId, Path(path, it.key())));
             return out;
         }
         QVariant asList = value;
         if (!asList.convert(QMetaType::QVariantList))
             throw QJsonSerializationException(
-                QStringLiteral("%1: cannot read the list of type %2").arg(path, typeName(typeId)));
+                QStringLiteral("%1: cannot read the list of type %2").arg(path.toString(), typeName(typeId)));
         QJsonArray out;
         const QVariantList list = asList.toList();
         for (int i = 0; i < list.size(); ++i)
-            out.append(write(list.at(i), container.elementTypeId, QStringLiteral("%1[%2]").arg(path).arg(i)));
+            out.append(write(list.at(i), container.elementTypeId, Path(path, i)));
         return out;
     }
 
     throw QJsonSerializationException(
-        QStringLiteral("%1: no JSON form for values of type %2").arg(path, typeName(typeId)));
+        QStringLiteral("%1: no JSON form for values of type %2").arg(path.toString(), typeName(typeId)));
 }
 
-QJsonValue QJsonSerializer::Private::writeObject(const QObject* object, int declaredTypeId,
-                                                 const QString& path) const
+QJsonValue QJsonSerializer::Private::writeObject(
+    const QObject* object, int declaredTypeId, const Path& path) const
 {
     if (!object)
         return QJsonValue::Null;
@@ -334,7 +361,7 @@ QJsonValue QJsonSerializer::Private::writeObject(const QObject* object, int decl
         if (!property.property.isStored(object))
             continue;
         const QVariant value = property.property.read(object);
-        const QString childPath = path + QLatin1Char('.') + property.name;
+        const Path childPath(path, property.name);
         if (property.property.isEnumType())
             out.insert(property.name, writeEnum(property.property.enumerator(), value));
         else
@@ -358,7 +385,7 @@ QJsonValue QJsonSerializer::Private::writeEnum(const QMetaEnum& metaEnum, const 
 }
 
 // A value inside a QVariantMap or QVariantList carries its own type.
-QJsonValue QJsonSerializer::Private::writeVariant(const QVariant& value, const QString& path) const
+QJsonValue QJsonSerializer::Private::writeVariant(const QVariant& value, const Path& path) const
 {
     if (!value.isValid() || value.isNull())
         return value.userType() == QMetaType::QString ? QJsonValue(QString()) : QJsonValue::Null;
@@ -373,22 +400,23 @@ QJsonValue QJsonSerializer::Private::writeVariant(const QVariant& value, const Q
 
 namespace {
 
-[[noreturn]] void wrongKind(const QString& path, const QString& expected, const QJsonValue& json)
+[[noreturn]] void wrongKind(const Path& path, const QString& expected, const QJsonValue& json)
 {
     throw QJsonDeserializationException(
-        QStringLiteral("%1: expected %2, got %3").arg(path, expected, jsonKind(json)));
+        QStringLiteral("%1: expected %2, got %3").arg(path.toString(), expected, jsonKind(json)));
 }
 
-template <typename Int>
-QVariant readInteger(const QJsonValue& json, int typeId, const QString& path)
+template <typename Int> QVariant readInteger(const QJsonValue& json, int typeId, const Path& path)
 {
     if (!json.isDouble())
         wrongKind(path, QStringLiteral("an integer"), json);
     const double number = json.toDouble();
     if (std::floor(number) != number || number < double(std::numeric_limits<Int>::min())
         || number > double(std::numeric_limits<Int>::max()))
-        throw QJsonDeserializationException(
-            QStringLiteral("%1: %2 does not fit type %3").arg(path).arg(number).arg(typeName(typeId)));
+        throw QJsonDeserializationException(QStringLiteral("%1: %2 does not fit type %3")
+                                                .arg(path.toString())
+                                                .arg(number)
+                                                .arg(typeName(typeId)));
     QVariant value = QVariant::fromValue(static_cast<Int>(number));
     value.convert(typeId);
     return value;
@@ -396,8 +424,8 @@ QVariant readInteger(const QJsonValue& json, int typeId, const QString& path)
 
 } // namespace
 
-QVariant QJsonSerializer::Private::read(const QJsonValue& json, int typeId, QObject* parent,
-                                        ReadContext& context, const QString& path) const
+QVariant QJsonSerializer::Private::read(
+    const QJsonValue& json, int typeId, QObject* parent, ReadContext& context, const Path& path) const
 {
     switch (typeId) {
     case QMetaType::Bool:
@@ -451,7 +479,7 @@ QVariant QJsonSerializer::Private::read(const QJsonValue& json, int typeId, QObj
         out.reserve(array.size());
         for (int i = 0; i < array.size(); ++i) {
             if (!array.at(i).isString())
-                wrongKind(QStringLiteral("%1[%2]").arg(path).arg(i), QStringLiteral("a string"), array.at(i));
+                wrongKind(Path(path, i), QStringLiteral("a string"), array.at(i));
             out.append(array.at(i).toString());
         }
         return out;
@@ -542,11 +570,11 @@ QVariant QJsonSerializer::Private::read(const QJsonValue& json, int typeId, QObj
         return readContainer(json, typeId, container, parent, context, path);
 
     throw QJsonDeserializationException(
-        QStringLiteral("%1: no JSON form for values of type %2").arg(path, typeName(typeId)));
+        QStringLiteral("%1: no JSON form for values of type %2").arg(path.toString(), typeName(typeId)));
 }
 
-QVariant QJsonSerializer::Private::readObject(const QJsonValue& json, int typeId, QObject* parent,
-                                              ReadContext& context, const QString& path) const
+QVariant QJsonSerializer::Private::readObject(
+    const QJsonValue& json, int typeId, QObject* parent, ReadContext& context, const Path& path) const
 {
     if (json.isNull())
         return QVariant(typeId, nullptr);
@@ -557,27 +585,28 @@ QVariant QJsonSerializer::Private::readObject(const QJsonValue& json, int typeId
     const QMetaObject* declared = QMetaType::metaObjectForType(typeId);
     if (!declared)
         throw QJsonDeserializationException(
-            QStringLiteral("%1: type %2 has no meta object").arg(path, typeName(typeId)));
+            QStringLiteral("%1: type %2 has no meta object").arg(path.toString(), typeName(typeId)));
 
     const QMetaObject* actual = declared;
     const auto classIt = object.constFind(classKey);
     if (polymorphing == Polymorphing::Forced && classIt == object.constEnd())
-        throw QJsonDeserializationException(QStringLiteral("%1: \"%2\" is missing").arg(path, classKey));
+        throw QJsonDeserializationException(
+            QStringLiteral("%1: \"%2\" is missing").arg(path.toString(), classKey));
     if (polymorphing != Polymorphing::Disabled && classIt != object.constEnd()) {
         if (!classIt->isString())
-            wrongKind(path + QLatin1Char('.') + classKey, QStringLiteral("a class name"), *classIt);
+            wrongKind(Path(path, classKey), QStringLiteral("a class name"), *classIt);
         const QByteArray className = classIt->toString().toLatin1();
         const int classTypeId = QMetaType::type(className + '*');
         const QMetaObject* named = classTypeId != QMetaType::UnknownType && isObjectPointer(classTypeId)
             ? QMetaType::metaObjectForType(classTypeId)
             : nullptr;
         if (!named)
-            throw QJsonDeserializationException(
-                QStringLiteral("%1: class \"%2\" is not registered").arg(path, QString::fromLatin1(className)));
+            throw QJsonDeserializationException(QStringLiteral("%1: class \"%2\" is not registered")
+                                                    .arg(path.toString(), QString::fromLatin1(className)));
         if (!named->inherits(declared))
             throw QJsonDeserializationException(QStringLiteral("%1: class \"%2\" is not a %3")
-                                                    .arg(path, QString::fromLatin1(className),
-                                                         QString::fromLatin1(declared->className())));
+                                                    .arg(path.toString(), QString::fromLatin1(className),
+                                                        QString::fromLatin1(declared->className())));
         actual = named;
     }
 
@@ -585,7 +614,7 @@ QVariant QJsonSerializer::Private::readObject(const QJsonValue& json, int typeId
     if (!created)
         throw QJsonDeserializationException(
             QStringLiteral("%1: class %2 has no invokable constructor (QObject* parent)")
-                .arg(path, QString::fromLatin1(actual->className())));
+                .arg(path.toString(), QString::fromLatin1(actual->className())));
     context.created.push_back(created);
 
     // Convert every member first and write only when all of them converted,
@@ -597,7 +626,7 @@ QVariant QJsonSerializer::Private::readObject(const QJsonValue& json, int typeId
         const auto member = object.constFind(property.name);
         if (member == object.constEnd() || !property.property.isWritable())
             continue;
-        const QString childPath = path + QLatin1Char('.') + property.name;
+        const Path childPath(path, property.name);
         QVariant value = property.property.isEnumType()
             ? readEnum(property.property.enumerator(), *member, property.typeId, childPath)
             : read(*member, property.typeId, created, context, childPath);
@@ -605,14 +634,14 @@ QVariant QJsonSerializer::Private::readObject(const QJsonValue& json, int typeId
     }
     for (const auto& [property, value] : values) {
         if (!property->property.write(created, value))
-            throw QJsonDeserializationException(QStringLiteral("%1.%2: the value was refused")
-                                                    .arg(path, property->name));
+            throw QJsonDeserializationException(
+                QStringLiteral("%1.%2: the value was refused").arg(path.toString(), property->name));
     }
     return QVariant(typeId, &created);
 }
 
-QVariant QJsonSerializer::Private::readEnum(const QMetaEnum& metaEnum, const QJsonValue& json, int typeId,
-                                            const QString& path) const
+QVariant QJsonSerializer::Private::readEnum(
+    const QMetaEnum& metaEnum, const QJsonValue& json, int typeId, const Path& path) const
 {
     int number = 0;
     if (json.isDouble()) {
@@ -622,9 +651,9 @@ QVariant QJsonSerializer::Private::readEnum(const QMetaEnum& metaEnum, const QJs
         const QByteArray keys = json.toString().toLatin1();
         number = metaEnum.isFlag() ? metaEnum.keysToValue(keys, &ok) : metaEnum.keyToValue(keys, &ok);
         if (!ok)
-            throw QJsonDeserializationException(QStringLiteral("%1: \"%2\" is no value of %3")
-                                                    .arg(path, json.toString(),
-                                                         QString::fromLatin1(metaEnum.name())));
+            throw QJsonDeserializationException(
+                QStringLiteral("%1: \"%2\" is no value of %3")
+                    .arg(path.toString(), json.toString(), QString::fromLatin1(metaEnum.name())));
     } else {
         wrongKind(path, QStringLiteral("an enumeration key or number"), json);
     }
@@ -634,9 +663,8 @@ QVariant QJsonSerializer::Private::readEnum(const QMetaEnum& metaEnum, const QJs
     return value;
 }
 
-QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typeId, const ContainerInfo& info,
-                                                 QObject* parent, ReadContext& context,
-                                                 const QString& path) const
+QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typeId,
+    const ContainerInfo& info, QObject* parent, ReadContext& context, const Path& path) const
 {
     QVariant generic;
     if (info.isMap) {
@@ -645,8 +673,7 @@ QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typ
         QVariantMap map;
         const QJsonObject object = json.toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            map.insert(it.key(), read(it.value(), info.elementTypeId, parent, context,
-                                      path + QLatin1Char('.') + it.key()));
+            map.insert(it.key(), read(it.value(), info.elementTypeId, parent, context, Path(path, it.key())));
         generic = map;
     } else {
         if (!json.isArray() && !json.isNull())
@@ -655,13 +682,12 @@ QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typ
         const QJsonArray array = json.toArray();
         list.reserve(array.size());
         for (int i = 0; i < array.size(); ++i)
-            list.append(read(array.at(i), info.elementTypeId, parent, context,
-                             QStringLiteral("%1[%2]").arg(path).arg(i)));
+            list.append(read(array.at(i), info.elementTypeId, parent, context, Path(path, i)));
         generic = list;
     }
     if (!generic.convert(typeId))
         throw QJsonDeserializationException(
-            QStringLiteral("%1: no converter to %2 is registered").arg(path, typeName(typeId)));
+            QStringLiteral("%1: no converter to %2 is registered").arg(path.toString(), typeName(typeId)));
     return generic;
 }
 
@@ -669,9 +695,7 @@ QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typ
 // Public interface
 // ---------------------------------------------------------------------------
 
-QJsonSerializer::QJsonSerializer(QObject* parent)
-    : QObject(parent)
-    , d(new Private)
+QJsonSerializer::QJsonSerializer(QObject* parent) : QObject(parent), d(new Private)
 {
     // Containers of plain values that project files use; containers of
     // objects are declared by the libraries that own the classes.
@@ -712,15 +736,15 @@ void QJsonSerializer::setEnumAsInt(bool enumAsInt)
 
 QJsonValue QJsonSerializer::serialize(const QVariant& data) const
 {
-    return d->write(data, data.userType(), QStringLiteral("$"));
+    return d->write(data, data.userType(), Path());
 }
 
 QJsonObject QJsonSerializer::serializeObject(const QVariant& data) const
 {
     const QJsonValue value = serialize(data);
     if (!value.isObject())
-        throw QJsonSerializationException(
-            QStringLiteral("$: a value of type %1 is not written as an object").arg(typeName(data.userType())));
+        throw QJsonSerializationException(QStringLiteral("$: a value of type %1 is not written as an object")
+                                              .arg(typeName(data.userType())));
     return value.toObject();
 }
 
@@ -730,7 +754,7 @@ QVariant QJsonSerializer::deserialize(const QJsonValue& json, int metaTypeId, QO
         throw QJsonDeserializationException(QStringLiteral("$: unknown target type"));
     Private::ReadContext context;
     try {
-        return d->read(json, metaTypeId, parent, context, QStringLiteral("$"));
+        return d->read(json, metaTypeId, parent, context, Path());
     } catch (...) {
         // Objects are created parent first, so deleting the outermost ones in
         // reverse order takes their children along; the rest were children.
