@@ -301,7 +301,7 @@ void TestMqttSession::roundTrip()
     QTRY_COMPARE(rec.count("disconnect"), 1);
     QCOMPARE(rec.last("disconnect"), QVariantList({ 0 }));
     QCOMPARE(rec.count("error"), 0);
-    QVERIFY(broker.log().contains(QStringLiteral("Received DISCONNECT from roundtrip")));
+    QTRY_VERIFY(broker.log().contains(QStringLiteral("Received DISCONNECT from roundtrip")));
 
     for (QThread* thread : rec.threads())
         QCOMPARE(thread, QThread::currentThread());
