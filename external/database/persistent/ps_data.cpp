@@ -1,6 +1,7 @@
 #include "ps_data.h"
 
 #include "../base/registration.h"
+#include "../base/request.h"
 #include "../utility/serializer.h"
 
 #include <logs/classlogs.h>
@@ -57,6 +58,21 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_data_t::requestSetGeneral(dbs::ps_general_t* general)
+{
+    return base::requestPart(this, QStringLiteral("general"), general);
+}
+
+bool ps_data_t::requestSetSmartButton(dbs::ps_smartbutton_t* smartbutton)
+{
+    return base::requestPart(this, QStringLiteral("smartbutton"), smartbutton);
+}
+
+bool ps_data_t::requestSetPresenceSimulation(dbs::ps_presencesimulation_t* settings)
+{
+    return base::requestPart(this, QStringLiteral("presencesimulation"), settings);
+}
 
 } // namespace persistent
 } // namespace database

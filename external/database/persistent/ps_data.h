@@ -56,6 +56,10 @@ public:
     // The project database as JSON; empty, with the reason in error, when a
     // section cannot be written.
     QJsonObject toJson(QString* error = nullptr) const;
+
+    bool requestSetGeneral(database::persistent::dbs::ps_general_t* general);
+    bool requestSetSmartButton(database::persistent::dbs::ps_smartbutton_t* smartbutton);
+    bool requestSetPresenceSimulation(database::persistent::dbs::ps_presencesimulation_t* settings);
 };
 
 } // namespace persistent

@@ -17,6 +17,14 @@ class DATABASE_EXPORT psi_data_t : public base::topicbase_t
 
 public:
     Q_INVOKABLE explicit psi_data_t(QObject* parent = nullptr);
+
+    // Records value_item for key_item at day (1 Monday to 7 Sunday), hour and minute.
+    bool requestSetAction(uint day, uint hour, uint min, const QString& key_item, const QString& value_item);
+    bool requestDeleteAction(uint day, uint hour, uint min, const QString& key_item);
+    bool requestDeleteHour(uint day, uint hour);
+    bool requestDeleteDay(uint day);
+    // Deletes the whole recorded week.
+    bool requestDelete();
 };
 
 } // namespace presencesimulation

@@ -1,6 +1,7 @@
 #include "ps_drivers.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -15,6 +16,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_drivers_t::requestSetClock(objects::drivers::ps_drivers_clock_t* clock)
+{
+    return base::requestPart(this, QStringLiteral("driver_clock"), clock);
+}
 
 } // namespace dbs
 } // namespace persistent

@@ -30,6 +30,8 @@ public:
     ps_drivers_baos_t* getBaos() const { return m_driver_baos; }
     objects::drivers::ps_drivers_clock_t* getClock() const { return m_driver_clock; }
     ps_drivers_internal_t* getInternal() const { return m_driver_internal; }
+
+    bool requestSetClock(database::persistent::objects::drivers::ps_drivers_clock_t* clock);
 };
 
 } // namespace dbs

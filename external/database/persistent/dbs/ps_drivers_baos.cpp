@@ -1,6 +1,7 @@
 #include "ps_drivers_baos.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -15,6 +16,16 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_drivers_baos_t::requestSetEnabled(bool enabled)
+{
+    return base::request(this, QStringLiteral("enabled"), enabled);
+}
+
+bool ps_drivers_baos_t::requestSetBus(const QString& key, objects::drivers::ps_object_drivers_baos_bus_t* bus)
+{
+    return base::requestKeyed(this, QStringLiteral("bus"), key, bus);
+}
 
 } // namespace dbs
 } // namespace persistent

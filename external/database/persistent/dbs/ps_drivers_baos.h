@@ -27,6 +27,10 @@ public:
     {
         return m_bus.value(key);
     }
+
+    bool requestSetEnabled(bool enabled);
+    bool requestSetBus(
+        const QString& key, database::persistent::objects::drivers::ps_object_drivers_baos_bus_t* bus);
 };
 
 } // namespace dbs

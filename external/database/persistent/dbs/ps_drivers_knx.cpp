@@ -1,6 +1,7 @@
 #include "ps_drivers_knx.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -15,6 +16,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_drivers_knx_t::requestSetBus(const QString& key, objects::drivers::ps_object_drivers_knx_bus_t* bus)
+{
+    return base::requestKeyed(this, QStringLiteral("bus"), key, bus);
+}
 
 } // namespace dbs
 } // namespace persistent

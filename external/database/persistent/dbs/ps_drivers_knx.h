@@ -27,6 +27,9 @@ public:
     {
         return m_bus.value(key);
     }
+
+    bool requestSetBus(
+        const QString& key, database::persistent::objects::drivers::ps_object_drivers_knx_bus_t* bus);
 };
 
 } // namespace dbs

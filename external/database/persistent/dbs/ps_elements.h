@@ -50,6 +50,10 @@ public:
     {
         return m_objects_list.value(key);
     }
+
+    bool requestSetElement(const QString& key, database::persistent::objects::ps_object_element_t* element);
+    bool requestSetPageStack(const map_stringlist& pageStack);
+    bool requestSetOptions(const QVariantMap& options);
 };
 
 } // namespace dbs

@@ -27,6 +27,11 @@ public:
     {
         return m_objects_list.value(key);
     }
+
+    // The item under key is replaced by item, or deleted for a null item.
+    bool requestSetItem(const QString& key, database::persistent::objects::ps_object_item_t* item);
+    // The items of the map are set under their keys; an empty map empties the section.
+    bool requestSetItems(const ps_items_map& items);
 };
 
 } // namespace dbs

@@ -31,6 +31,10 @@ public:
     {
         return m_objects_list.value(key);
     }
+
+    bool requestSetNotification(
+        const QString& key, database::persistent::objects::ps_object_notify_t* notification);
+    bool requestSetEnabled(bool enabled);
 };
 
 } // namespace dbs

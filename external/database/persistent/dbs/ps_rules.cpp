@@ -1,6 +1,7 @@
 #include "ps_rules.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -15,6 +16,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_rules_t::requestSetRules(const QString& key, objects::ps_object_rules_t* rule)
+{
+    return base::requestKeyed(this, QStringLiteral("objects_list"), key, rule);
+}
 
 } // namespace dbs
 } // namespace persistent

@@ -27,6 +27,8 @@ public:
     {
         return m_objects_list.value(key);
     }
+
+    bool requestSetRules(const QString& key, database::persistent::objects::ps_object_rules_t* rule);
 };
 
 } // namespace dbs

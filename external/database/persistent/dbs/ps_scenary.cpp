@@ -1,6 +1,7 @@
 #include "ps_scenary.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -15,6 +16,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_scenary_t::requestSetScenary(const QString& key, objects::ps_object_scenary_t* scenary)
+{
+    return base::requestKeyed(this, QStringLiteral("objects_list"), key, scenary);
+}
 
 } // namespace dbs
 } // namespace persistent

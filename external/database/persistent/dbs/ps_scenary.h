@@ -27,6 +27,8 @@ public:
     {
         return m_objects_list.value(key);
     }
+
+    bool requestSetScenary(const QString& key, database::persistent::objects::ps_object_scenary_t* scenary);
 };
 
 } // namespace dbs

@@ -1,6 +1,7 @@
 #include "ps_scheduler.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -15,6 +16,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_scheduler_t::requestSetSchedulers(const QString& key, objects::ps_object_scheduler_t* scheduler)
+{
+    return base::requestKeyed(this, QStringLiteral("objects_list"), key, scheduler);
+}
 
 } // namespace dbs
 } // namespace persistent

@@ -27,6 +27,9 @@ public:
     {
         return m_objects_list.value(key);
     }
+
+    bool requestSetSchedulers(
+        const QString& key, database::persistent::objects::ps_object_scheduler_t* scheduler);
 };
 
 } // namespace dbs

@@ -1,6 +1,7 @@
 #include "ps_storage.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -24,6 +25,13 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_storage_t::requestSetObjectList(const QString& prefix, const QJsonObject& json)
+{
+    if (!base::isPlace(prefix))
+        return base::refuseRequest(this, QStringLiteral("storage prefix \"%1\"").arg(prefix));
+    return base::request(this, QStringLiteral("objects_list/") + prefix, json);
+}
 
 } // namespace dbs
 } // namespace persistent

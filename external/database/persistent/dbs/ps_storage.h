@@ -26,6 +26,9 @@ public:
     // The object list under prefix, whose levels are separated by "/"
     // ("guifunction", "a/b"); empty when there is none.
     Q_INVOKABLE QJsonObject list(const QString& prefix) const;
+
+    // Replaces the object list under prefix ("guifunction", "a/b") with json.
+    bool requestSetObjectList(const QString& prefix, const QJsonObject& json);
 };
 
 } // namespace dbs

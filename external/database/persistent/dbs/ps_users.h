@@ -26,6 +26,10 @@ public:
     {
         return m_objects_list.value(key);
     }
+
+    bool requestSetUser(const QString& key, database::persistent::objects::ps_object_user_t* user);
+    // The users of the map are set under their keys; an empty map removes every user.
+    bool requestSetUsers(const ps_users_map& users);
 };
 
 } // namespace dbs

@@ -1,6 +1,7 @@
 #include "ps_object_item.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -36,6 +37,12 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_object_item_t::requestSetValue(const QString& value)
+{
+    return base::request(
+        this, QString(), QJsonObject { { QStringLiteral("value"), value } }, base::realtimeChannel());
+}
 
 } // namespace objects
 } // namespace persistent

@@ -57,6 +57,9 @@ public:
     QString getTypeFormat() const { return m_typeformat; }
     // True when every bit of flag is set.
     Q_INVOKABLE bool getFlag(int flag) const { return (m_flags & flag) == flag; }
+
+    // Sends value to the item's datapoint; it comes back as the item's realtime value.
+    bool requestSetValue(const QString& value);
 };
 
 } // namespace objects

@@ -1,6 +1,7 @@
 #include "ps_object_scenary.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace persistent {
@@ -25,6 +26,12 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool ps_object_scenary_t::requestSetExecution(bool execute)
+{
+    return base::request(
+        this, QString(), QJsonObject { { QStringLiteral("execution"), execute } }, base::realtimeChannel());
+}
 
 } // namespace objects
 } // namespace persistent

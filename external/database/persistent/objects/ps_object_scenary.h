@@ -36,6 +36,9 @@ public:
         return m_objects_list.value(key);
     }
     QString getSmValue() const { return m_smvalue; }
+
+    // Starts (true) or stops the scene; its state comes back in the realtime database.
+    bool requestSetExecution(bool execute);
 };
 
 } // namespace objects

@@ -1,6 +1,7 @@
 #include "rt_installation.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -20,6 +21,21 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_installation_t::requestSetCloudEnabled(bool enabled)
+{
+    return base::request(this, QStringLiteral("cloud_enabled"), enabled);
+}
+
+bool rt_installation_t::requestSetDescription(const QString& description)
+{
+    return base::request(this, QStringLiteral("description"), description);
+}
+
+bool rt_installation_t::requestSetDeleteMqttDevice(const QString& key)
+{
+    return base::requestKeyed(this, QStringLiteral("mqtt_devices"), key, nullptr);
+}
 
 } // namespace dbs
 } // namespace realtime

@@ -33,6 +33,10 @@ public:
     rt_installation_mqtt_devices_map getMqttDevices() const { return m_mqtt_devices; }
     // The client under key, or null.
     objects::rt_object_installation_mqtt_device_t* list(const QString& key) const;
+
+    bool requestSetCloudEnabled(bool enabled);
+    bool requestSetDescription(const QString& description);
+    bool requestSetDeleteMqttDevice(const QString& key);
 };
 
 } // namespace dbs

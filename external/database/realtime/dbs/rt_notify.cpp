@@ -1,6 +1,7 @@
 #include "rt_notify.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -25,6 +26,16 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_notify_t::requestResetSysNotification()
+{
+    return base::request(this, QStringLiteral("sys_notify"), QJsonObject());
+}
+
+bool rt_notify_t::requestResetUserNotification()
+{
+    return base::request(this, QStringLiteral("user_notify"), QJsonObject());
+}
 
 } // namespace dbs
 } // namespace realtime

@@ -26,6 +26,10 @@ public:
     // The system or user notification under key, or null.
     objects::rt_object_notify_t* syslist(const QString& key) const;
     objects::rt_object_notify_t* userlist(const QString& key) const;
+
+    // Empty the system or the user notifications.
+    bool requestResetSysNotification();
+    bool requestResetUserNotification();
 };
 
 } // namespace dbs

@@ -1,6 +1,7 @@
 #include "rt_smartbutton.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -28,6 +29,23 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_smartbutton_t::requestSetRecIndexScena(
+    const definition::type_smartbutton_state_t& state, const QString& id)
+{
+    if (!state.isValid() || (state == definition::type_smartbutton_state_t::recindex && id.isEmpty()))
+        return base::refuseRequest(
+            this, QStringLiteral("smart-button state \"%1\" for scene \"%2\"").arg(state.ToString(), id));
+    const bool stop = state == definition::type_smartbutton_state_t::stop;
+    return base::request(this, QString(),
+        QJsonObject { { QStringLiteral("state"), state.ToString() },
+            { QStringLiteral("rec_scena"), stop ? QString() : id } });
+}
+
+bool rt_smartbutton_t::requestSetStop()
+{
+    return requestSetRecIndexScena(definition::type_smartbutton_state_t::stop, QString());
+}
 
 } // namespace dbs
 } // namespace realtime

@@ -35,6 +35,11 @@ signals:
 
 private:
     QString m_state { definition::type_smartbutton_state_t::stop.ToString() };
+
+public:
+    // Records into the scene id (recindex) or stops (stop); an invalid state is refused.
+    bool requestSetRecIndexScena(const definition::type_smartbutton_state_t& state, const QString& id);
+    bool requestSetStop();
 };
 
 } // namespace dbs

@@ -1,6 +1,7 @@
 #include "rt_object_installation_cloud.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -16,6 +17,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_object_installation_cloud_t::requestSetCloudAPIToken(const QString& token)
+{
+    return base::request(this, QStringLiteral("cloud_api_token"), token);
+}
 
 } // namespace objects
 } // namespace realtime

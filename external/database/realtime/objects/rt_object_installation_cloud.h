@@ -20,6 +20,8 @@ class DATABASE_EXPORT rt_object_installation_cloud_t : public base::topicbase_t
 
 public:
     Q_INVOKABLE explicit rt_object_installation_cloud_t(QObject* parent = nullptr);
+
+    bool requestSetCloudAPIToken(const QString& token);
 };
 
 } // namespace objects

@@ -1,6 +1,7 @@
 #include "rt_object_installation_mqtt_device.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -18,6 +19,16 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_object_installation_mqtt_device_t::requestSetEnabled(bool enabled)
+{
+    return base::request(this, QStringLiteral("enabled"), enabled);
+}
+
+bool rt_object_installation_mqtt_device_t::requestSetDescription(const QString& description)
+{
+    return base::request(this, QStringLiteral("description"), description);
+}
 
 } // namespace objects
 } // namespace realtime

@@ -24,6 +24,9 @@ class DATABASE_EXPORT rt_object_installation_mqtt_device_t : public base::topicb
 
 public:
     Q_INVOKABLE explicit rt_object_installation_mqtt_device_t(QObject* parent = nullptr);
+
+    bool requestSetEnabled(bool enabled);
+    bool requestSetDescription(const QString& description);
 };
 
 } // namespace objects

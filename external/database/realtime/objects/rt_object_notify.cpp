@@ -1,6 +1,7 @@
 #include "rt_object_notify.h"
 
 #include "../../base/registration.h"
+#include "../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -16,6 +17,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_object_notify_t::requestSetRead(bool read)
+{
+    return base::request(this, QStringLiteral("read"), read);
+}
 
 } // namespace objects
 } // namespace realtime

@@ -35,6 +35,8 @@ class DATABASE_EXPORT rt_object_notify_t : public base::topicbase_t
 
 public:
     Q_INVOKABLE explicit rt_object_notify_t(QObject* parent = nullptr);
+
+    bool requestSetRead(bool read);
 };
 
 } // namespace objects

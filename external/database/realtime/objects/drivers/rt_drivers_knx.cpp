@@ -1,6 +1,7 @@
 #include "rt_drivers_knx.h"
 
 #include "../../../base/registration.h"
+#include "../../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -26,6 +27,11 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_drivers_knx_t::requestSetScanInterfaces()
+{
+    return base::request(this, QStringLiteral("scan"), QJsonObject());
+}
 
 } // namespace drivers
 } // namespace objects

@@ -30,6 +30,9 @@ public:
     rt_object_driver_knx_interface_t* getInterfaces(int index) const;
     // The status of the driver key, or null.
     rt_object_driver_knx_status_t* getStatus(const QString& key) const;
+
+    // Asks the core to scan for interfaces; the list comes back as a new "interfaces".
+    bool requestSetScanInterfaces();
 };
 
 } // namespace drivers

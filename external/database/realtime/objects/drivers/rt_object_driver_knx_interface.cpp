@@ -1,6 +1,7 @@
 #include "rt_object_driver_knx_interface.h"
 
 #include "../../../base/registration.h"
+#include "../../../base/request.h"
 
 namespace database {
 namespace realtime {
@@ -19,6 +20,13 @@ void registerTypes()
 }
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
+
+bool rt_object_driver_knx_interface_t::requestSetAddressKNX(const QString& address)
+{
+    if (address.trimmed().isEmpty())
+        return base::refuseRequest(this, QStringLiteral("empty KNX address"));
+    return base::request(this, QStringLiteral("address"), address);
+}
 
 } // namespace drivers
 } // namespace objects

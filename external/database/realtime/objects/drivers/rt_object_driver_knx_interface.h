@@ -19,6 +19,9 @@ class DATABASE_EXPORT rt_object_driver_knx_interface_t : public rt_object_driver
 
 public:
     Q_INVOKABLE explicit rt_object_driver_knx_interface_t(QObject* parent = nullptr);
+
+    // Gives the interface the individual address ("1.1.250").
+    bool requestSetAddressKNX(const QString& address);
 };
 
 } // namespace drivers

@@ -1,0 +1,191 @@
+// Timings of the database engine on a generated project of 300 elements,
+// 2,000 items, 100 schedules, 100 scenes and 50 rules:
+//   1. read and load the project file, against QJsonDocument::fromJson of the same bytes;
+//   2. apply 10,000 single-item realtime status messages one by one;
+//   3. save the project, against writing the same bytes.
+// Usage: bench_database [rounds]
+
+#include <database/database.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using database::database_t;
+using database::definition::service_t;
+using database::definition::type_brand_t;
+
+namespace {
+
+const int itemCount = 2000;
+
+QJsonObject step(int order, int item)
+{
+    return QJsonObject { { "delay", 0 }, { "enabled", true }, { "id", QString::number(item) },
+        { "order", order }, { "type", "@item" }, { "value", "1" } };
+}
+
+QJsonObject generatedProject()
+{
+    QJsonObject items;
+    for (int i = 1; i <= itemCount; ++i)
+        items.insert(QString::number(i),
+            QJsonObject { { "command", QStringLiteral("1/%1/%2").arg(i / 256).arg(i % 256) },
+                { "description", QStringLiteral("Generated datapoint %1").arg(i) }, { "enabled", true },
+                { "feedback", QStringLiteral("2/%1/%2").arg(i / 256).arg(i % 256) }, { "flags", 1 },
+                { "id_driver", "drivers/driver_knx/bus/1" }, { "interpreter", "" },
+                { "name", QStringLiteral("Item %1").arg(i) }, { "status", "" }, { "tracking", false },
+                { "type", "dtp_1" }, { "typeformat", "001" } });
+    const QStringList kinds { "psoe_onoff", "psoe_dimmer", "psoe_shutter", "psoe_thermostat",
+        "psoe_scenario" };
+    QJsonObject elements;
+    QJsonArray rooms;
+    for (int i = 1; i <= 300; ++i) {
+        const bool room = i <= 20;
+        QJsonObject element { { "@class", room ? "psoe_room" : kinds.at(i % kinds.size()) },
+            { "auth", QJsonObject() }, { "description", "" }, { "flags", 15 },
+            { "function_map", QJsonObject { { "onoff", QString::number(i * 6 % itemCount + 1) } } },
+            { "lock_ui_map", QJsonObject() }, { "name", QStringLiteral("Element %1").arg(i) },
+            { "rooms", QJsonArray { room ? "0" : QString::number(i % 20 + 1) } },
+            { "runoptions", QJsonObject() } };
+        if (room)
+            rooms.append(QString::number(i));
+        elements.insert(QString::number(i), element);
+    }
+    QJsonObject schedulers, scenes, rules;
+    for (int i = 1; i <= 100; ++i) {
+        schedulers.insert(QString::number(i),
+            QJsonObject { { "enabled", true }, { "name", QStringLiteral("Schedule %1").arg(i) },
+                { "cron_list",
+                    QJsonObject { { "1",
+                        QJsonObject { { "objects_list", QJsonObject { { "1", step(1, i) } } },
+                            { "pattern", "0 7 * * 1,2,3,4,5 *" }, { "validity", "01/01 31/12" } } } } } });
+        QJsonObject steps;
+        for (int s = 1; s <= 5; ++s)
+            steps.insert(QString::number(s), step(s, (i * 5 + s) % itemCount + 1));
+        scenes.insert(QString::number(i),
+            QJsonObject { { "enabled", true }, { "name", QStringLiteral("Scene %1").arg(i) },
+                { "objects_list", steps }, { "permission", 0 }, { "smvalue", "" } });
+    }
+    for (int i = 1; i <= 50; ++i)
+        rules.insert(QString::number(i),
+            QJsonObject { { "else_", "" }, { "enabled", true }, { "name", QStringLiteral("Rule %1").arg(i) },
+                { "permission", 0 }, { "then_", QStringLiteral("@item[%1] = 0").arg(i) },
+                { "type", "onchange" }, { "when_", QStringLiteral("@item[%1] > 10").arg(i + 1) } });
+    return QJsonObject {
+        { "versions", QJsonObject { { "database", database_t::getVersion() } } },
+        { "items", QJsonObject { { "enabled", true }, { "objects_list", items } } },
+        { "elements",
+            QJsonObject { { "enabled", true }, { "objects_list", elements },
+                { "page_stack", QJsonObject { { "0", rooms } } } } },
+        { "schedulers", QJsonObject { { "enabled", true }, { "objects_list", schedulers } } },
+        { "scenary", QJsonObject { { "enabled", true }, { "objects_list", scenes } } },
+        { "rules", QJsonObject { { "enabled", true }, { "objects_list", rules } } },
+    };
+}
+
+// The median of rounds runs of work, in milliseconds.
+double medianMs(int rounds, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, QString::fromLatin1(argv[1]).toInt()) : 5;
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("database_persistent.json");
+    const QByteArray bytes = QJsonDocument(generatedProject()).toJson(QJsonDocument::Indented);
+    {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
+    out << "project file: " << bytes.size() << " bytes\n";
+
+    // 1. Load.
+    const double parse = medianMs(rounds, [&] { QJsonDocument::fromJson(bytes); });
+    const double load = medianMs(rounds, [&] {
+        database_t db(service_t::client, type_brand_t::Velko);
+        QJsonObject json = db.getPersistent()->readFromFile(path);
+        int error = 0;
+        db.getPersistent()->loadFromJson(json, error);
+        if (error != 0)
+            qFatal("generated project refused: %d", error);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    out << QString("1. load: %1 ms, fromJson %2 ms, ratio %3 (goal <= 2)\n")
+               .arg(load, 0, 'f', 2)
+               .arg(parse, 0, 'f', 2)
+               .arg(load / parse, 0, 'f', 2);
+
+    // 2. Realtime item statuses.
+    database_t db(service_t::client, type_brand_t::Velko);
+    QJsonObject live;
+    for (int i = 1; i <= itemCount; ++i)
+        live.insert(QString::number(i), QJsonObject { { "value", "0" } });
+    int error = 0;
+    db.getRealtime()->loadFromJson(
+        QJsonObject { { "items", QJsonObject { { "objects_list", live } } } }, 1, error);
+    db.getRealtime()->getHashList();
+    const int messages = 10000;
+    auto applyAll = [&](bool hashEach) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < messages; ++i) {
+            const QJsonObject packet {
+                { "topic",
+                    QStringLiteral("status/DB/realtime/items/objects_list/%1").arg(i * 7 % itemCount + 1) },
+                { "payload", QJsonObject { { "value", QString::number(i) } } }
+            };
+            if (hashEach)
+                db.getRealtime()->getHashList(); // as the network manager does before each status
+            if (!db.getRealtime()->update(packet))
+                qFatal("status refused");
+        }
+        return messages / (timer.nsecsElapsed() / 1e9);
+    };
+    out << QString("2. realtime item statuses: %1 messages/s (goal: 1000 absorbed with room)\n")
+               .arg(applyAll(false), 0, 'f', 0);
+    out << QString("   with the hash list read before each: %1 messages/s\n").arg(applyAll(true), 0, 'f', 0);
+
+    // 3. Save.
+    database_t saved(service_t::client, type_brand_t::Velko);
+    QJsonObject json = generatedProject();
+    saved.getPersistent()->loadFromJson(json, error);
+    const double save = medianMs(rounds, [&] { saved.getPersistent()->saveToFile(path); });
+    const QByteArray savedBytes
+        = QJsonDocument(saved.getPersistent()->getJdata()).toJson(QJsonDocument::Indented);
+    const double write = medianMs(rounds, [&] {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(savedBytes);
+        file.commit();
+    });
+    out << QString("3. save: %1 ms, writing the same bytes %2 ms, ratio %3\n")
+               .arg(save, 0, 'f', 2)
+               .arg(write, 0, 'f', 2)
+               .arg(save / write, 0, 'f', 2);
+    return 0;
+}
