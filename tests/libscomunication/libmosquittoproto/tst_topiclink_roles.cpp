@@ -1,0 +1,242 @@
+// The client role and the server role speak to each other: the program's
+// client against tavodesk-testcore (built from the server role) on a private
+// mosquitto. Also the test core's command line.
+
+#include <libmosquittoproto/protoclient.h>
+#include <support/mosquittobroker.h>
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using comunication::protoclient_t;
+using testsupport::MosquittoBroker;
+
+namespace {
+
+const QString INSTALLATION = QStringLiteral("inst.7");
+const QString CORE_ID = QStringLiteral("server@testcore");
+const int WAIT_MS = 10000;
+
+// The test core as a child process, its output read line by line while the
+// event loop runs (the client lives on this thread).
+class TestCore
+{
+public:
+    ~TestCore() { stop(); }
+
+    bool start(const QStringList& arguments)
+    {
+        process.start(QStringLiteral(TESTCORE), arguments);
+        return process.waitForStarted(5000);
+    }
+    QStringList lines()
+    {
+        pending += process.readAllStandardOutput();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            collected << QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+        }
+        return collected;
+    }
+    QStringList linesStartingWith(const QString& word)
+    {
+        QStringList found;
+        for (const QString& line : lines()) {
+            if (line.startsWith(word + QLatin1Char(' ')))
+                found << line;
+        }
+        return found;
+    }
+    // SIGTERM, then the core's own orderly end.
+    int terminate()
+    {
+        process.terminate();
+        if (!process.waitForFinished(WAIT_MS))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    QProcess process;
+
+private:
+    QByteArray pending;
+    QStringList collected;
+};
+
+QJsonObject clientConfig(const MosquittoBroker& broker)
+{
+    return QJsonObject {
+        { "global",
+            QJsonObject { { "host", broker.host() }, { "port", broker.port() },
+                { "installation_id", INSTALLATION }, { "autoconnect", false } } },
+        { "connect",
+            QJsonObject {
+                { "keepalive", 10 }, { "username", broker.user() }, { "password", broker.password() } } },
+    };
+}
+
+} // namespace
+
+class TestTopiclinkRoles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The client follows the core as master and announces itself ready, the
+    // core answers; a request of the client reaches the core's hook, whose
+    // echo comes back as status; when the core ends, the client lets it go.
+    void clientAndCoreSpeak()
+    {
+        MosquittoBroker broker(MosquittoBroker::Auth::Password);
+        QVERIFY2(broker.start(), qPrintable(broker.errorString()));
+        QTemporaryDir folder;
+        QFile passwordFile(folder.filePath("password"));
+        QVERIFY(passwordFile.open(QIODevice::WriteOnly));
+        passwordFile.write(broker.password().toUtf8() + "\n");
+        passwordFile.close();
+
+        TestCore core;
+        QVERIFY(core.start({ "--host", broker.host(), "--port", QString::number(broker.port()),
+            "--installation", INSTALLATION, "--user", broker.user(), "--password-file",
+            passwordFile.fileName(), "--echo" }));
+        QTRY_COMPARE_WITH_TIMEOUT(core.linesStartingWith("connected"),
+            QStringList { "connected " + CORE_ID + " master " + CORE_ID }, WAIT_MS);
+
+        protoclient_t client("1.0.22", clientConfig(broker), "client@roles", false);
+        QSignalSpy following(&client, &protoclient_t::on_Presentation);
+        QSignalSpy persistent(&client, &protoclient_t::onDatabasePersistentStatus);
+        QSignalSpy realtime(&client, &protoclient_t::onDatabaseRealtimeStatus);
+        QCOMPARE(client.connect(QString(), true), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(following.count(), 1, WAIT_MS);
+        QCOMPARE(following.first().at(2).toBool(), true);
+        QCOMPARE(client.getServerId(), CORE_ID);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            core.linesStartingWith("client"), QStringList { "client client@roles online" }, WAIT_MS);
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            core.linesStartingWith("ready"), QStringList { "ready client@roles answered" }, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(persistent.count(), 1, WAIT_MS);
+        const QJsonObject ready = persistent.first().first().toJsonObject();
+        QCOMPARE(ready.value("topic").toString(), QStringLiteral("status/DB/persistent/ready"));
+        QCOMPARE(ready.value("sender").toString(), CORE_ID);
+        QCOMPARE(ready.value("payload").toObject().value("ready"), QJsonValue(true));
+
+        const QJsonObject item { { "id", 42 }, { "value", 21.5 } };
+        client.publish(QJsonObject { { "topic", "request/DB/realtime/items" }, { "payload", item } });
+        QTRY_COMPARE_WITH_TIMEOUT(realtime.count(), 1, WAIT_MS);
+        QCOMPARE(realtime.first().first().toJsonObject().value("topic").toString(),
+            QStringLiteral("status/DB/realtime/items"));
+        QCOMPARE(realtime.first().first().toJsonObject().value("payload"), QJsonValue(item));
+        const QStringList requests = core.linesStartingWith("request");
+        QCOMPARE(requests.size(), 1);
+        const QByteArray itemSize
+            = QByteArray::number(QJsonDocument(item).toJson(QJsonDocument::Compact).size());
+        QCOMPARE(requests.first(),
+            "request realtime client@roles -> " + CORE_ID + " request/DB/realtime/items " + itemSize
+                + " bytes answered status/DB/realtime/items");
+
+        // The command channel reaches the hook and has no status to answer.
+        client.publish(QJsonObject { { "topic", "request/DB/command" }, { "payload", "reboot" } });
+        QTRY_COMPARE_WITH_TIMEOUT(core.linesStartingWith("request").size(), 2, WAIT_MS);
+        QVERIFY(!core.linesStartingWith("request").last().contains("answered"));
+
+        QCOMPARE(core.terminate(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(following.count(), 2, WAIT_MS);
+        QCOMPARE(following.last().at(2).toBool(), false);
+        QCOMPARE(client.getServerId(), QString());
+        const QString output = core.lines().join('\n');
+        QVERIFY(!output.contains(broker.password()));
+        QVERIFY(!output.contains("21.5"));
+    }
+
+    void coreRefusesBadArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no installation") << QStringList { "--port", "1883" } << "--installation is required";
+        QTest::newRow("port not a number")
+            << QStringList { "--installation", "i", "--port", "x" } << "--port";
+        QTest::newRow("port out of range")
+            << QStringList { "--installation", "i", "--port", "65536" } << "--port";
+        QTest::newRow("installation with a level break")
+            << QStringList { "--installation", "a/b" } << "--installation may hold only";
+        QTest::newRow("wildcard id") << QStringList { "--installation", "i", "--id", "server@#" }
+                                     << "--id may hold only";
+        QTest::newRow("destination word as id")
+            << QStringList { "--installation", "i", "--id", "all" } << "--id is a destination word";
+        QTest::newRow("password file without user")
+            << QStringList { "--installation", "i", "--password-file", "/dev/null" } << "needs --user";
+        QTest::newRow("missing password file")
+            << QStringList { "--installation", "i", "--user", "u", "--password-file", "/nonexistent/pw" }
+            << "cannot read the password file";
+        QTest::newRow("empty password file") << QStringList { "--installation", "i", "--user", "u",
+            "--password-file", "/dev/null" } << "holds no password";
+        QTest::newRow("unknown option")
+            << QStringList { "--installation", "i", "--master" } << "Unknown option";
+        QTest::newRow("stray argument")
+            << QStringList { "--installation", "i", "extra" } << "unexpected argument";
+        QTest::newRow("zero requests")
+            << QStringList { "--installation", "i", "--exit-after-requests", "0" } << "--exit-after-requests";
+        QTest::newRow("log level") << QStringList { "--installation", "i", "--log-level", "7" }
+                                   << "--log-level";
+    }
+    void coreRefusesBadArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+
+        TestCore core;
+        QVERIFY(core.start(arguments));
+        QVERIFY(core.process.waitForFinished(WAIT_MS));
+        QCOMPARE(core.process.exitCode(), 2);
+        const QString error = QString::fromUtf8(core.process.readAllStandardError());
+        QVERIFY2(error.startsWith("tavodesk-testcore: ") && error.contains(message), qPrintable(error));
+        QVERIFY(core.lines().isEmpty());
+    }
+
+    // Nobody listening, or the wrong password: the core says so and ends with 1.
+    void coreEndsWhenItCannotConnect()
+    {
+        MosquittoBroker broker(MosquittoBroker::Auth::Password);
+        QVERIFY2(broker.start(), qPrintable(broker.errorString()));
+        QTemporaryDir folder;
+        QFile passwordFile(folder.filePath("password"));
+        QVERIFY(passwordFile.open(QIODevice::WriteOnly));
+        passwordFile.write("wrong\n");
+        passwordFile.close();
+
+        TestCore refused;
+        QVERIFY(refused.start({ "--port", QString::number(broker.port()), "--installation", INSTALLATION,
+            "--user", broker.user(), "--password-file", passwordFile.fileName() }));
+        QVERIFY(refused.process.waitForFinished(WAIT_MS));
+        QCOMPARE(refused.process.exitCode(), 1);
+        QVERIFY(refused.linesStartingWith("connected").isEmpty());
+
+        const quint16 port = broker.port();
+        broker.stop();
+        TestCore unreachable;
+        QVERIFY(unreachable.start({ "--port", QString::number(port), "--installation", INSTALLATION }));
+        QVERIFY(unreachable.process.waitForFinished(WAIT_MS));
+        QCOMPARE(unreachable.process.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(unreachable.process.readAllStandardError())
+                    .contains("no connection to the broker"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTopiclinkRoles)
+#include "tst_topiclink_roles.moc"
