@@ -6,10 +6,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QReadWriteLock>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -45,6 +47,8 @@ struct PropertyInfo
     QMetaProperty property;
     QString name;
     int typeId;
+    bool writable;
+    bool isEnum;
 };
 
 struct ClassInfo
@@ -52,6 +56,8 @@ struct ClassInfo
     std::vector<PropertyInfo> properties;
     bool polymorphic = false;
     QString jsonClass; // what "@class" holds for this class
+    int parentConstructor = -1; // index of the invokable (QObject* parent) constructor
+    QHash<QString, int> propertyByName; // index into properties
 };
 
 const ClassInfo& classInfo(const QMetaObject* metaObject)
@@ -69,7 +75,16 @@ const ClassInfo& classInfo(const QMetaObject* metaObject)
         const QMetaProperty property = metaObject->property(i);
         if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
             continue;
-        info.properties.push_back({ property, QString::fromLatin1(property.name()), property.userType() });
+        info.properties.push_back({ property, QString::fromLatin1(property.name()), property.userType(),
+            property.isWritable(), property.isEnumType() });
+        info.propertyByName.insert(info.properties.back().name, int(info.properties.size()) - 1);
+    }
+    for (int i = 0; i < metaObject->constructorCount(); ++i) {
+        const QMetaMethod constructor = metaObject->constructor(i);
+        if (constructor.parameterCount() == 1 && constructor.parameterType(0) == QMetaType::QObjectStar) {
+            info.parentConstructor = i;
+            break;
+        }
     }
     const int polymorphicIndex = metaObject->indexOfClassInfo("polymorphic");
     info.polymorphic
@@ -610,7 +625,14 @@ QVariant QJsonSerializer::Private::readObject(
         actual = named;
     }
 
-    QObject* created = actual->newInstance(Q_ARG(QObject*, parent));
+    // Made through the cached constructor index: newInstance would look the
+    // constructor up by its signature text for every object.
+    const ClassInfo& info = classInfo(actual);
+    QObject* created = nullptr;
+    if (info.parentConstructor >= 0) {
+        void* arguments[] = { &created, &parent };
+        actual->static_metacall(QMetaObject::CreateInstance, info.parentConstructor, arguments);
+    }
     if (!created)
         throw QJsonDeserializationException(
             QStringLiteral("%1: class %2 has no invokable constructor (QObject* parent)")
@@ -619,23 +641,31 @@ QVariant QJsonSerializer::Private::readObject(
 
     // Convert every member first and write only when all of them converted,
     // so that a bad member never leaves a half-written object behind.
-    const ClassInfo& info = classInfo(actual);
-    std::vector<std::pair<const PropertyInfo*, QVariant>> values;
-    values.reserve(info.properties.size());
-    for (const PropertyInfo& property : info.properties) {
-        const auto member = object.constFind(property.name);
-        if (member == object.constEnd() || !property.property.isWritable())
+    // The members are walked once; looking each property up in the JSON
+    // object instead costs a string search per property.
+    std::vector<std::pair<int, QVariant>> values;
+    values.reserve(size_t(object.size()));
+    for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
+        const auto found = info.propertyByName.constFind(member.key());
+        if (found == info.propertyByName.constEnd())
+            continue;
+        const PropertyInfo& property = info.properties[size_t(*found)];
+        if (!property.writable)
             continue;
         const Path childPath(path, property.name);
-        QVariant value = property.property.isEnumType()
-            ? readEnum(property.property.enumerator(), *member, property.typeId, childPath)
-            : read(*member, property.typeId, created, context, childPath);
-        values.emplace_back(&property, std::move(value));
+        QVariant value = property.isEnum
+            ? readEnum(property.property.enumerator(), member.value(), property.typeId, childPath)
+            : read(member.value(), property.typeId, created, context, childPath);
+        values.emplace_back(*found, std::move(value));
     }
-    for (const auto& [property, value] : values) {
-        if (!property->property.write(created, value))
+    // Written in declaration order, as a class may expect.
+    std::sort(values.begin(), values.end(),
+        [](const auto& left, const auto& right) { return left.first < right.first; });
+    for (const auto& [index, value] : values) {
+        const PropertyInfo& property = info.properties[size_t(index)];
+        if (!property.property.write(created, value))
             throw QJsonDeserializationException(
-                QStringLiteral("%1.%2: the value was refused").arg(path.toString(), property->name));
+                QStringLiteral("%1.%2: the value was refused").arg(path.toString(), property.name));
     }
     return QVariant(typeId, &created);
 }
