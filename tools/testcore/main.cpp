@@ -1,5 +1,6 @@
 // tavodesk-testcore: a stand-in core for end-to-end tests. See README.md.
 
+#include "databasehook.h"
 #include "testcore.h"
 #include "testcoreoptions.h"
 
@@ -72,7 +73,23 @@ int main(int argc, char* argv[])
 
     ::utility::logs::classlogs::getInstance()->setVerbosityStdout(unsigned(options.logLevel));
 
-    testcore::testcore_t core(options, std::make_unique<testcore::echohook_t>(options.echo));
+    // The project is read before the broker is reached: a core that cannot
+    // serve its project must not present itself to the clients at all.
+    std::unique_ptr<testcore::requesthook_t> hook;
+    if (options.hasDatabase()) {
+        auto database = std::make_unique<testcore::databasehook_t>();
+        const bool loaded
+            = options.demo ? database->loadDemo(&error) : database->loadProject(options.project, &error);
+        if (!loaded) {
+            QTextStream(stderr) << "tavodesk-testcore: cannot load the project: " << error << "\n";
+            return 2;
+        }
+        hook = std::move(database);
+    } else {
+        hook = std::make_unique<testcore::echohook_t>(options.echo);
+    }
+
+    testcore::testcore_t core(options, std::move(hook));
     QObject::connect(
         &core, &testcore::testcore_t::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     if (!watchSignals(&core))

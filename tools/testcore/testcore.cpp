@@ -15,7 +15,7 @@ namespace {
 
 const QString LEVEL_REQUEST = QStringLiteral("request");
 const QString LEVEL_STATUS = QStringLiteral("status");
-// What a client gets for its ready announcement.
+// What a client gets for its ready announcement from a core without a data model.
 const QString READY_ANSWER_TOPIC = QStringLiteral("status/DB/persistent/ready");
 
 // How long stop() waits for the broker to see the offline presentation.
@@ -23,17 +23,27 @@ constexpr int STOP_GRACE_MS = 3000;
 
 } // namespace
 
-QJsonObject echohook_t::onRequest(const QString& channel, const QJsonObject& packet)
+QList<QJsonObject> echohook_t::onReady(const QString& client, const QString& server)
+{
+    return { QJsonObject { { QStringLiteral("topic"), READY_ANSWER_TOPIC },
+        { QStringLiteral("destination"), client },
+        { QStringLiteral("payload"),
+            QJsonObject { { QStringLiteral("ready"), true }, { QStringLiteral("server"), server } } } } };
+}
+
+answer_t echohook_t::onRequest(const QString& channel, const QJsonObject& packet)
 {
     if (!echo || channel == QLatin1String("command"))
-        return QJsonObject();
+        return {};
     QString topic = packet.value(QStringLiteral("topic")).toString();
     if (!topic.startsWith(LEVEL_REQUEST + QLatin1Char('/')))
-        return QJsonObject();
+        return {};
     topic.replace(0, LEVEL_REQUEST.size(), LEVEL_STATUS);
-    return QJsonObject { { QStringLiteral("topic"), topic },
+    answer_t answer;
+    answer.packets << QJsonObject { { QStringLiteral("topic"), topic },
         { QStringLiteral("payload"), packet.value(QStringLiteral("payload")) },
         { QStringLiteral("destination"), packet.value(QStringLiteral("sender")) } };
+    return answer;
 }
 
 testcore_t::testcore_t(const options_t& options, std::unique_ptr<requesthook_t> hook, QObject* parent)
@@ -151,17 +161,19 @@ void testcore_t::stop()
 
 void testcore_t::routeRequest(const QString& channel, const QJsonObject& packet)
 {
-    const QJsonObject answer = hook->onRequest(channel, packet);
+    const answer_t answer = hook->onRequest(channel, packet);
     QString line = QStringLiteral("request %1 %2 -> %3 %4 %5 bytes")
                        .arg(channel, packet.value(QStringLiteral("sender")).toString(),
                            packet.value(QStringLiteral("destination")).toString(),
                            packet.value(QStringLiteral("topic")).toString())
                        .arg(comunication::utility::payloadSize(packet.value(QStringLiteral("payload"))));
-    if (!answer.isEmpty()) {
-        const bool sent = server->eventPublish(answer, comunication::utility::QOS_2, false);
+    for (const QJsonObject& status : answer.packets) {
+        const bool sent = server->eventPublish(status, comunication::utility::QOS_2, false);
         line += (sent ? QStringLiteral(" answered ") : QStringLiteral(" answer refused "))
-            + answer.value(QStringLiteral("topic")).toString();
+            + status.value(QStringLiteral("topic")).toString();
     }
+    if (answer.refused)
+        line += QStringLiteral(" refused");
     say(line);
     ++routed;
     if (options.exitAfterRequests > 0 && routed >= options.exitAfterRequests)
@@ -180,12 +192,9 @@ void testcore_t::answerReady(const QJsonObject& packet)
         say(QStringLiteral("ready %1 ignored: the payload is neither \"1\" nor \"0\"").arg(sender));
         return;
     }
-    const QJsonObject answer { { QStringLiteral("topic"), READY_ANSWER_TOPIC },
-        { QStringLiteral("destination"), sender },
-        { QStringLiteral("payload"),
-            QJsonObject {
-                { QStringLiteral("ready"), true }, { QStringLiteral("server"), server->getClientId() } } } };
-    const bool sent = server->eventPublish(answer, comunication::utility::QOS_2, false);
+    bool sent = true;
+    for (const QJsonObject& status : hook->onReady(sender, server->getClientId()))
+        sent = server->eventPublish(status, comunication::utility::QOS_2, false) && sent;
     say(QStringLiteral("ready %1 %2")
             .arg(sender, sent ? QStringLiteral("answered") : QStringLiteral("answer refused")));
 }

@@ -3,6 +3,7 @@
 #include "testcoreoptions.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTextStream>
@@ -15,25 +16,40 @@ class protoserver_t;
 
 namespace testcore {
 
-// What the test core does with a request the server role routed to it.
+// What a hook answers: the status packets for the core to publish
+// ({"topic", "payload", "destination"}), and whether it refused the request.
+struct answer_t
+{
+    QList<QJsonObject> packets;
+    bool refused = false;
+};
+
+// What the test core does with a client's ready announcement and with a
+// request the server role routed to it.
 class requesthook_t
 {
 public:
     virtual ~requesthook_t() = default;
+    // The status packets that answer client's ready announcement ("1");
+    // server is the core's client id.
+    virtual QList<QJsonObject> onReady(const QString& client, const QString& server) = 0;
     // channel is "persistent", "realtime", "presencesimulation" or "command";
-    // packet is the server's request packet. Answers a packet for the core to
-    // publish ({"topic", "payload", "destination"}), or an empty object.
-    virtual QJsonObject onRequest(const QString& channel, const QJsonObject& packet) = 0;
+    // packet is the server's request packet.
+    virtual answer_t onRequest(const QString& channel, const QJsonObject& packet) = 0;
 };
 
-// Answers nothing, or with echo each database request on its status channel
-// ("request/DB/realtime/x" -> "status/DB/realtime/x"), with the request's
-// payload, to its sender. The command channel has no status and gets no echo.
+// The core without a data model: ready gets a small status that says so
+// ("status/DB/persistent/ready", {"ready": true, "server": id}); requests get
+// nothing, or with echo each database request is answered on its status
+// channel ("request/DB/realtime/x" -> "status/DB/realtime/x") with the
+// request's payload, to its sender. The command channel has no status and
+// gets no echo.
 class echohook_t : public requesthook_t
 {
 public:
     explicit echohook_t(bool echo) : echo(echo) { }
-    QJsonObject onRequest(const QString& channel, const QJsonObject& packet) override;
+    QList<QJsonObject> onReady(const QString& client, const QString& server) override;
+    answer_t onRequest(const QString& channel, const QJsonObject& packet) override;
 
 private:
     bool echo;

@@ -95,6 +95,12 @@ parse_t parseOptions(const QStringList& arguments, options_t* options, QString* 
         QStringLiteral("CA certificate; connects with TLS when given."), QStringLiteral("file"));
     const QCommandLineOption echo(QStringLiteral("echo"),
         QStringLiteral("Answers each request on the matching status channel with its own payload."));
+    const QCommandLineOption project(QStringLiteral("project"),
+        QStringLiteral("Folder with database_persistent.json and database_realtime.json: the core "
+                       "holds this project,\nsends it to ready clients and applies their requests."),
+        QStringLiteral("folder"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"), QStringLiteral("As --project, with the demo project built into the core."));
     const QCommandLineOption exitAfterRequests(QStringLiteral("exit-after-requests"),
         QStringLiteral("Leaves after this many routed requests."), QStringLiteral("count"));
     const QCommandLineOption exitAfter(QStringLiteral("exit-after"),
@@ -102,7 +108,7 @@ parse_t parseOptions(const QStringList& arguments, options_t* options, QString* 
     const QCommandLineOption logLevel(QStringLiteral("log-level"),
         QStringLiteral("Library log lines up to this level, 0 fatal to 6 full (2)."), QStringLiteral("level"),
         QString::number(options->logLevel));
-    parser.addOptions({ help, host, port, installation, id, user, passwordFile, caFile, echo,
+    parser.addOptions({ help, host, port, installation, id, user, passwordFile, caFile, echo, project, demo,
         exitAfterRequests, exitAfter, logLevel });
     *helpText = parser.helpText();
 
@@ -161,6 +167,23 @@ parse_t parseOptions(const QStringList& arguments, options_t* options, QString* 
         }
     }
     read.echo = parser.isSet(echo);
+    if (parser.isSet(project)) {
+        read.project = parser.value(project);
+        if (!QFileInfo(read.project).isDir()) {
+            *error = QStringLiteral("--project %1 is no folder").arg(read.project);
+            return parse_t::error;
+        }
+    }
+    read.demo = parser.isSet(demo);
+    if (read.demo && !read.project.isEmpty()) {
+        *error = QStringLiteral("--project and --demo exclude each other");
+        return parse_t::error;
+    }
+    // With a data model the requests are answered by it, not echoed.
+    if (read.echo && read.hasDatabase()) {
+        *error = QStringLiteral("--echo cannot be used with --project or --demo");
+        return parse_t::error;
+    }
     if (parser.isSet(exitAfterRequests)
         && !readNumber(parser.value(exitAfterRequests), 1, 100000000, &read.exitAfterRequests)) {
         *error = QStringLiteral("--exit-after-requests must be a positive number");

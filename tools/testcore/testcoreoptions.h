@@ -17,9 +17,14 @@ struct options_t
     QString password; // read from --password-file, never from the command line
     QString caFile; // TLS when set
     bool echo = false;
+    QString project; // a folder with the project's database files; empty: none
+    bool demo = false; // the demo project the program ships with
     int exitAfterRequests = 0; // 0: no limit
     int exitAfterSeconds = 0; // 0: no limit
     int logLevel = 2; // the library's log lines on standard error and output
+
+    // Whether the core holds a data model (--project or --demo).
+    bool hasDatabase() const { return demo || !project.isEmpty(); }
 
     // The broker configuration of the server role.
     QJsonObject brokerConfig() const;

@@ -4,6 +4,7 @@
 
 #include <libmosquittoproto/protoclient.h>
 #include <support/mosquittobroker.h>
+#include <support/outputprocess.h>
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -22,58 +23,11 @@ const QString INSTALLATION = QStringLiteral("inst.7");
 const QString CORE_ID = QStringLiteral("server@testcore");
 const int WAIT_MS = 10000;
 
-// The test core as a child process, its output read line by line while the
-// event loop runs (the client lives on this thread).
-class TestCore
+// The test core as a child process.
+class TestCore : public testsupport::OutputProcess
 {
 public:
-    ~TestCore() { stop(); }
-
-    bool start(const QStringList& arguments)
-    {
-        process.start(QStringLiteral(TESTCORE), arguments);
-        return process.waitForStarted(5000);
-    }
-    QStringList lines()
-    {
-        pending += process.readAllStandardOutput();
-        int end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            collected << QString::fromUtf8(pending.left(end));
-            pending.remove(0, end + 1);
-        }
-        return collected;
-    }
-    QStringList linesStartingWith(const QString& word)
-    {
-        QStringList found;
-        for (const QString& line : lines()) {
-            if (line.startsWith(word + QLatin1Char(' ')))
-                found << line;
-        }
-        return found;
-    }
-    // SIGTERM, then the core's own orderly end.
-    int terminate()
-    {
-        process.terminate();
-        if (!process.waitForFinished(WAIT_MS))
-            return -1;
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-    void stop()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.kill();
-        process.waitForFinished(5000);
-    }
-
-    QProcess process;
-
-private:
-    QByteArray pending;
-    QStringList collected;
+    TestCore() : OutputProcess(QStringLiteral(TESTCORE)) { }
 };
 
 QJsonObject clientConfig(const MosquittoBroker& broker)
