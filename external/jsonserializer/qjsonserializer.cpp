@@ -8,12 +8,14 @@
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QReadWriteLock>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -21,23 +23,77 @@ namespace {
 
 const char* const kVersion = "1.0.0";
 
-// What the serializer knows of a container meta type.
-struct ContainerInfo
+// A lookup table that many threads read without a lock. Readers see an
+// immutable snapshot; a writer copies it, adds its entry and publishes the
+// copy. The tables hold one entry per class or type ever met and never lose
+// one, so replaced snapshots are simply kept instead of being reclaimed.
+template <typename Key, typename Value>
+class SnapshotCache
 {
-    int elementTypeId = QMetaType::UnknownType;
-    bool isMap = false;
+public:
+    const Value* find(const Key& key) const
+    {
+        const Snapshot* snapshot = current.load(std::memory_order_acquire);
+        if (!snapshot)
+            return nullptr;
+        const auto it = snapshot->constFind(key);
+        return it == snapshot->constEnd() ? nullptr : it.value();
+    }
+
+    // Stores value under key. Unless replace is set, an entry another thread
+    // stored meanwhile is kept. Answers the entry now in the table.
+    const Value* store(const Key& key, Value value, bool replace = false)
+    {
+        std::lock_guard<std::mutex> guard(writeLock);
+        const Snapshot* old = current.load(std::memory_order_relaxed);
+        if (old && !replace) {
+            const auto it = old->constFind(key);
+            if (it != old->constEnd())
+                return it.value();
+        }
+        values.push_back(std::make_unique<const Value>(std::move(value)));
+        auto next = std::make_unique<Snapshot>();
+        if (old)
+            *next = *old;
+        next->insert(key, values.back().get()); // detaches from the old snapshot
+        current.store(next.get(), std::memory_order_release);
+        snapshots.push_back(std::move(next));
+        return values.back().get();
+    }
+
+private:
+    using Snapshot = QHash<Key, const Value*>;
+    std::atomic<const Snapshot*> current { nullptr };
+    std::mutex writeLock;
+    std::vector<std::unique_ptr<const Value>> values;
+    std::vector<std::unique_ptr<Snapshot>> snapshots;
 };
 
-struct ContainerRegistry
+// How the serializer reads and writes a meta type that is neither a plain
+// value nor one of Qt's JSON and variant types.
+struct TypeInfo
 {
-    QReadWriteLock lock;
-    QHash<int, ContainerInfo> containers;
+    enum class Kind
+    {
+        Object, // a pointer to a QObject subclass
+        Enum, // an enumeration declared with Q_ENUM
+        Container, // QList<T>, QVector<T> or QMap<QString, T>
+    };
+    Kind kind = Kind::Object;
+    const QMetaObject* metaObject = nullptr; // Object: the class pointed to
+    QMetaEnum enumerator; // Enum
+    int elementTypeId = QMetaType::UnknownType; // Container
+    bool isMap = false; // Container
+    // Container: fills and walks the container in place; without them the
+    // container goes through Qt's converters to and from QVariantMap/List.
+    QJsonSerializer::ContainerInsert insert = nullptr;
+    QJsonSerializer::ContainerVisit visit = nullptr;
 };
 
-ContainerRegistry& containerRegistry()
+SnapshotCache<int, TypeInfo>& typeCache()
 {
-    static ContainerRegistry registry;
-    return registry;
+    static SnapshotCache<int, TypeInfo> cache;
+    return cache;
 }
 
 // The stored properties of one class, looked up once: reading a project walks
@@ -47,6 +103,10 @@ struct PropertyInfo
     QMetaProperty property;
     QString name;
     int typeId;
+    int index; // absolute property index, for writing through the meta-call
+    // The static meta-call of the declaring class and the index there.
+    void (*staticWrite)(QObject*, QMetaObject::Call, int, void**);
+    int relativeIndex;
     bool writable;
     bool isEnum;
 };
@@ -62,21 +122,19 @@ struct ClassInfo
 
 const ClassInfo& classInfo(const QMetaObject* metaObject)
 {
-    static QReadWriteLock lock;
-    static QHash<const QMetaObject*, ClassInfo> cache;
-    {
-        QReadLocker read(&lock);
-        const auto it = cache.constFind(metaObject);
-        if (it != cache.constEnd())
-            return *it;
-    }
+    static SnapshotCache<const QMetaObject*, ClassInfo> cache;
+    if (const ClassInfo* known = cache.find(metaObject))
+        return *known;
     ClassInfo info;
     for (int i = 0; i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
         if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
             continue;
-        info.properties.push_back({ property, QString::fromLatin1(property.name()), property.userType(),
-            property.isWritable(), property.isEnumType() });
+        const QMetaObject* declaring = property.enclosingMetaObject();
+        info.properties.push_back({ property, QString::fromLatin1(property.name()), property.userType(), i,
+            declaring->d.static_metacall, i - declaring->propertyOffset(), property.isWritable(),
+            property.isEnumType() });
+        // A property a subclass declares again shadows its base's.
         info.propertyByName.insert(info.properties.back().name, int(info.properties.size()) - 1);
     }
     for (int i = 0; i < metaObject->constructorCount(); ++i) {
@@ -94,8 +152,23 @@ const ClassInfo& classInfo(const QMetaObject* metaObject)
     info.jsonClass = nameIndex >= metaObject->classInfoOffset()
         ? QString::fromLatin1(metaObject->classInfo(nameIndex).value())
         : QString::fromLatin1(metaObject->className());
-    QWriteLocker write(&lock);
-    return *cache.insert(metaObject, std::move(info));
+    return *cache.store(metaObject, std::move(info));
+}
+
+// The class "@class" names: a registered pointer meta type "<name>*" of a
+// QObject subclass; null when there is none.
+const QMetaObject* namedClass(const QString& name)
+{
+    static SnapshotCache<QString, const QMetaObject*> cache;
+    if (const QMetaObject* const* known = cache.find(name))
+        return *known;
+    const int typeId = QMetaType::type(name.toLatin1() + '*');
+    const QMetaObject* named = typeId != QMetaType::UnknownType
+            && QMetaType::typeFlags(typeId).testFlag(QMetaType::PointerToQObject)
+        ? QMetaType::metaObjectForType(typeId)
+        : nullptr;
+    // Only found classes are kept: a class may be registered later on.
+    return named ? *cache.store(name, named) : nullptr;
 }
 
 QString typeName(int typeId)
@@ -127,39 +200,49 @@ QString jsonKind(const QJsonValue& value)
 
 // Finds the element type of a container from its meta type name when it was
 // not registered: "QList<Foo*>", "QVector<int>", "QMap<QString,Foo*>".
-ContainerInfo containerFromName(int typeId)
+bool containerFromName(int typeId, TypeInfo* info)
 {
     static const QRegularExpression sequence(QStringLiteral(R"(^(?:QList|QVector)<(.+)>$)"));
     static const QRegularExpression map(QStringLiteral(R"(^QMap<QString,(.+)>$)"));
     const QString name = typeName(typeId);
-    ContainerInfo info;
     QRegularExpressionMatch match = map.match(name);
-    if (match.hasMatch()) {
-        info.isMap = true;
-    } else {
+    info->isMap = match.hasMatch();
+    if (!info->isMap) {
         match = sequence.match(name);
         if (!match.hasMatch())
-            return info;
+            return false;
     }
-    info.elementTypeId = QMetaType::type(match.captured(1).trimmed().toLatin1());
-    return info;
+    info->kind = TypeInfo::Kind::Container;
+    info->elementTypeId = QMetaType::type(match.captured(1).trimmed().toLatin1());
+    return info->elementTypeId != QMetaType::UnknownType;
 }
 
-ContainerInfo containerInfo(int typeId)
+// What the serializer knows of typeId; null for a type it cannot handle.
+const TypeInfo* typeInfo(int typeId)
 {
-    auto& registry = containerRegistry();
-    {
-        QReadLocker read(&registry.lock);
-        const auto it = registry.containers.constFind(typeId);
-        if (it != registry.containers.constEnd())
-            return *it;
+    if (const TypeInfo* known = typeCache().find(typeId))
+        return known;
+    TypeInfo info;
+    const QMetaType::TypeFlags flags = QMetaType::typeFlags(typeId);
+    if (flags.testFlag(QMetaType::PointerToQObject)) {
+        info.kind = TypeInfo::Kind::Object;
+        info.metaObject = QMetaType::metaObjectForType(typeId);
+        if (!info.metaObject)
+            return nullptr;
+    } else if (flags.testFlag(QMetaType::IsEnumeration) && QMetaType::metaObjectForType(typeId)) {
+        const QMetaObject* scope = QMetaType::metaObjectForType(typeId);
+        const QByteArray name = QMetaType::typeName(typeId);
+        const int separator = name.lastIndexOf("::");
+        const int index = scope->indexOfEnumerator(separator >= 0 ? name.mid(separator + 2) : name);
+        if (index < 0)
+            return nullptr;
+        info.kind = TypeInfo::Kind::Enum;
+        info.enumerator = scope->enumerator(index);
+    } else if (!containerFromName(typeId, &info)) {
+        // Unknown today; a container may still be declared later.
+        return nullptr;
     }
-    const ContainerInfo info = containerFromName(typeId);
-    if (info.elementTypeId != QMetaType::UnknownType) {
-        QWriteLocker write(&registry.lock);
-        registry.containers.insert(typeId, info);
-    }
-    return info;
+    return typeCache().store(typeId, std::move(info));
 }
 
 // Where a value sits in the document ("$.objects_list.7.flags"), spelled out
@@ -169,7 +252,8 @@ class Path
 {
 public:
     Path() = default;
-    Path(const Path& parent, const QString& key) : parent_(&parent), key_(key) { }
+    // key must outlive the path.
+    Path(const Path& parent, const QString& key) : parent_(&parent), key_(&key) { }
     Path(const Path& parent, int index) : parent_(&parent), index_(index) { }
 
     QString toString() const
@@ -177,19 +261,14 @@ public:
         if (!parent_)
             return QStringLiteral("$");
         return index_ >= 0 ? QStringLiteral("%1[%2]").arg(parent_->toString()).arg(index_)
-                           : parent_->toString() + QLatin1Char('.') + key_;
+                           : parent_->toString() + QLatin1Char('.') + *key_;
     }
 
 private:
     const Path* parent_ = nullptr;
-    QString key_;
+    const QString* key_ = nullptr;
     int index_ = -1;
 };
-
-bool isObjectPointer(int typeId)
-{
-    return QMetaType::typeFlags(typeId).testFlag(QMetaType::PointerToQObject);
-}
 
 } // namespace
 
@@ -216,7 +295,7 @@ public:
     // --- writing -----------------------------------------------------------
 
     QJsonValue write(const QVariant& value, int typeId, const Path& path) const;
-    QJsonValue writeObject(const QObject* object, int declaredTypeId, const Path& path) const;
+    QJsonValue writeObject(const QObject* object, const QMetaObject* declared, const Path& path) const;
     QJsonValue writeEnum(const QMetaEnum& metaEnum, const QVariant& value) const;
     QJsonValue writeVariant(const QVariant& value, const Path& path) const;
 
@@ -230,10 +309,10 @@ public:
 
     QVariant read(
         const QJsonValue& json, int typeId, QObject* parent, ReadContext& context, const Path& path) const;
-    QVariant readObject(
-        const QJsonValue& json, int typeId, QObject* parent, ReadContext& context, const Path& path) const;
+    QVariant readObject(const QJsonValue& json, int typeId, const QMetaObject* declared, QObject* parent,
+        ReadContext& context, const Path& path) const;
     QVariant readEnum(const QMetaEnum& metaEnum, const QJsonValue& json, int typeId, const Path& path) const;
-    QVariant readContainer(const QJsonValue& json, int typeId, const ContainerInfo& info, QObject* parent,
+    QVariant readContainer(const QJsonValue& json, int typeId, const TypeInfo& info, QObject* parent,
         ReadContext& context, const Path& path) const;
 };
 
@@ -318,21 +397,25 @@ QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, co
         break;
     }
 
-    if (isObjectPointer(typeId))
-        return writeObject(value.value<QObject*>(), typeId, path);
-
-    if (const QMetaObject* metaObject = QMetaType::metaObjectForType(typeId)) {
-        // An enumeration declared with Q_ENUM in a QObject or gadget.
-        const QByteArray name = QMetaType::typeName(typeId);
-        const int scope = name.lastIndexOf("::");
-        const int index = metaObject->indexOfEnumerator(scope >= 0 ? name.mid(scope + 2) : name);
-        if (index >= 0 && QMetaType::typeFlags(typeId).testFlag(QMetaType::IsEnumeration))
-            return writeEnum(metaObject->enumerator(index), value);
-    }
-
-    const ContainerInfo container = containerInfo(typeId);
-    if (container.elementTypeId != QMetaType::UnknownType) {
-        if (container.isMap) {
+    const TypeInfo* info = typeInfo(typeId);
+    if (info && info->kind == TypeInfo::Kind::Object)
+        return writeObject(value.value<QObject*>(), info->metaObject, path);
+    if (info && info->kind == TypeInfo::Kind::Enum)
+        return writeEnum(info->enumerator, value);
+    if (info && info->kind == TypeInfo::Kind::Container) {
+        if (info->visit && value.userType() == typeId) {
+            QJsonObject object;
+            QJsonArray array;
+            int index = 0;
+            info->visit(value.constData(), [&](const QString& key, const QVariant& element) {
+                if (info->isMap)
+                    object.insert(key, write(element, info->elementTypeId, Path(path, key)));
+                else
+                    array.append(write(element, info->elementTypeId, Path(path, index++)));
+            });
+            return info->isMap ? QJsonValue(object) : QJsonValue(array);
+        }
+        if (info->isMap) {
             QVariant asMap = value;
             if (!asMap.convert(QMetaType::QVariantMap))
                 throw QJsonSerializationException(QStringLiteral("%1: cannot read the map of type %2")
@@ -340,7 +423,7 @@ QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, co
             QJsonObject out;
             const QVariantMap map = asMap.toMap();
             for (auto it = map.cbegin(); it != map.cend(); ++it)
-                out.insert(it.key(), write(it.value(), container.elementTypeId, Path(path, it.key())));
+                out.insert(it.key(), write(it.value(), info->elementTypeId, Path(path, it.key())));
             return out;
         }
         QVariant asList = value;
@@ -350,7 +433,7 @@ QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, co
         QJsonArray out;
         const QVariantList list = asList.toList();
         for (int i = 0; i < list.size(); ++i)
-            out.append(write(list.at(i), container.elementTypeId, Path(path, i)));
+            out.append(write(list.at(i), info->elementTypeId, Path(path, i)));
         return out;
     }
 
@@ -359,7 +442,7 @@ QJsonValue QJsonSerializer::Private::write(const QVariant& value, int typeId, co
 }
 
 QJsonValue QJsonSerializer::Private::writeObject(
-    const QObject* object, int declaredTypeId, const Path& path) const
+    const QObject* object, const QMetaObject* declared, const Path& path) const
 {
     if (!object)
         return QJsonValue::Null;
@@ -368,7 +451,6 @@ QJsonValue QJsonSerializer::Private::writeObject(
 
     QJsonObject out;
     if (polymorphing != Polymorphing::Disabled) {
-        const QMetaObject* declared = QMetaType::metaObjectForType(declaredTypeId);
         if (polymorphing == Polymorphing::Forced || info.polymorphic || declared != metaObject)
             out.insert(classKey, info.jsonClass);
     }
@@ -377,7 +459,7 @@ QJsonValue QJsonSerializer::Private::writeObject(
             continue;
         const QVariant value = property.property.read(object);
         const Path childPath(path, property.name);
-        if (property.property.isEnumType())
+        if (property.isEnum)
             out.insert(property.name, writeEnum(property.property.enumerator(), value));
         else
             out.insert(property.name, write(value, property.typeId, childPath));
@@ -567,29 +649,23 @@ QVariant QJsonSerializer::Private::read(
         break;
     }
 
-    if (isObjectPointer(typeId))
-        return readObject(json, typeId, parent, context, path);
-
-    if (QMetaType::typeFlags(typeId).testFlag(QMetaType::IsEnumeration)) {
-        if (const QMetaObject* metaObject = QMetaType::metaObjectForType(typeId)) {
-            const QByteArray name = QMetaType::typeName(typeId);
-            const int scope = name.lastIndexOf("::");
-            const int index = metaObject->indexOfEnumerator(scope >= 0 ? name.mid(scope + 2) : name);
-            if (index >= 0)
-                return readEnum(metaObject->enumerator(index), json, typeId, path);
+    if (const TypeInfo* info = typeInfo(typeId)) {
+        switch (info->kind) {
+        case TypeInfo::Kind::Object:
+            return readObject(json, typeId, info->metaObject, parent, context, path);
+        case TypeInfo::Kind::Enum:
+            return readEnum(info->enumerator, json, typeId, path);
+        case TypeInfo::Kind::Container:
+            return readContainer(json, typeId, *info, parent, context, path);
         }
     }
-
-    const ContainerInfo container = containerInfo(typeId);
-    if (container.elementTypeId != QMetaType::UnknownType)
-        return readContainer(json, typeId, container, parent, context, path);
 
     throw QJsonDeserializationException(
         QStringLiteral("%1: no JSON form for values of type %2").arg(path.toString(), typeName(typeId)));
 }
 
-QVariant QJsonSerializer::Private::readObject(
-    const QJsonValue& json, int typeId, QObject* parent, ReadContext& context, const Path& path) const
+QVariant QJsonSerializer::Private::readObject(const QJsonValue& json, int typeId,
+    const QMetaObject* declared, QObject* parent, ReadContext& context, const Path& path) const
 {
     if (json.isNull())
         return QVariant(typeId, nullptr);
@@ -597,30 +673,22 @@ QVariant QJsonSerializer::Private::readObject(
         wrongKind(path, QStringLiteral("an object"), json);
     const QJsonObject object = json.toObject();
 
-    const QMetaObject* declared = QMetaType::metaObjectForType(typeId);
-    if (!declared)
-        throw QJsonDeserializationException(
-            QStringLiteral("%1: type %2 has no meta object").arg(path.toString(), typeName(typeId)));
-
     const QMetaObject* actual = declared;
-    const auto classIt = object.constFind(classKey);
+    const auto classIt = object.constFind(QLatin1String("@class"));
     if (polymorphing == Polymorphing::Forced && classIt == object.constEnd())
         throw QJsonDeserializationException(
             QStringLiteral("%1: \"%2\" is missing").arg(path.toString(), classKey));
     if (polymorphing != Polymorphing::Disabled && classIt != object.constEnd()) {
         if (!classIt->isString())
             wrongKind(Path(path, classKey), QStringLiteral("a class name"), *classIt);
-        const QByteArray className = classIt->toString().toLatin1();
-        const int classTypeId = QMetaType::type(className + '*');
-        const QMetaObject* named = classTypeId != QMetaType::UnknownType && isObjectPointer(classTypeId)
-            ? QMetaType::metaObjectForType(classTypeId)
-            : nullptr;
+        const QString className = classIt->toString();
+        const QMetaObject* named = namedClass(className);
         if (!named)
-            throw QJsonDeserializationException(QStringLiteral("%1: class \"%2\" is not registered")
-                                                    .arg(path.toString(), QString::fromLatin1(className)));
+            throw QJsonDeserializationException(
+                QStringLiteral("%1: class \"%2\" is not registered").arg(path.toString(), className));
         if (!named->inherits(declared))
             throw QJsonDeserializationException(QStringLiteral("%1: class \"%2\" is not a %3")
-                                                    .arg(path.toString(), QString::fromLatin1(className),
+                                                    .arg(path.toString(), className,
                                                         QString::fromLatin1(declared->className())));
         actual = named;
     }
@@ -640,11 +708,14 @@ QVariant QJsonSerializer::Private::readObject(
     context.created.push_back(created);
 
     // Convert every member first and write only when all of them converted,
-    // so that a bad member never leaves a half-written object behind.
-    // The members are walked once; looking each property up in the JSON
-    // object instead costs a string search per property.
-    std::vector<std::pair<int, QVariant>> values;
-    values.reserve(size_t(object.size()));
+    // so that a bad member never leaves a half-written object behind. The
+    // members are walked once, and each property takes its value into its
+    // own slot, so that they are written in declaration order, in which a
+    // class may expect them.
+    const int propertyCount = int(info.properties.size());
+    QVarLengthArray<QVariant, 32> values(propertyCount);
+    QVarLengthArray<bool, 32> present(propertyCount);
+    std::fill(present.begin(), present.end(), false);
     for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
         const auto found = info.propertyByName.constFind(member.key());
         if (found == info.propertyByName.constEnd())
@@ -653,19 +724,34 @@ QVariant QJsonSerializer::Private::readObject(
         if (!property.writable)
             continue;
         const Path childPath(path, property.name);
-        QVariant value = property.isEnum
+        values[*found] = property.isEnum
             ? readEnum(property.property.enumerator(), member.value(), property.typeId, childPath)
             : read(member.value(), property.typeId, created, context, childPath);
-        values.emplace_back(*found, std::move(value));
+        present[*found] = true;
     }
-    // Written in declaration order, as a class may expect.
-    std::sort(values.begin(), values.end(),
-        [](const auto& left, const auto& right) { return left.first < right.first; });
-    for (const auto& [index, value] : values) {
-        const PropertyInfo& property = info.properties[size_t(index)];
-        if (!property.property.write(created, value))
+    for (int i = 0; i < propertyCount; ++i) {
+        if (!present[i])
+            continue;
+        const PropertyInfo& property = info.properties[size_t(i)];
+        QVariant& value = values[i];
+        if (value.userType() == property.typeId) {
+            // What QMetaProperty::write ends in, without its second look at
+            // the type by name and its copy of the value, and straight into
+            // the class that declares the property rather than down the
+            // chain of qt_metacall overrides: moc writes properties in the
+            // static meta-call of every class.
+            int status = -1;
+            int flags = 0;
+            void* arguments[] = { property.typeId == QMetaType::QVariant ? &value : value.data(), &value,
+                &status, &flags };
+            if (property.staticWrite)
+                property.staticWrite(created, QMetaObject::WriteProperty, property.relativeIndex, arguments);
+            else
+                QMetaObject::metacall(created, QMetaObject::WriteProperty, property.index, arguments);
+        } else if (!property.property.write(created, value)) {
             throw QJsonDeserializationException(
                 QStringLiteral("%1.%2: the value was refused").arg(path.toString(), property.name));
+        }
     }
     return QVariant(typeId, &created);
 }
@@ -693,21 +779,38 @@ QVariant QJsonSerializer::Private::readEnum(
     return value;
 }
 
-QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typeId,
-    const ContainerInfo& info, QObject* parent, ReadContext& context, const Path& path) const
+QVariant QJsonSerializer::Private::readContainer(const QJsonValue& json, int typeId, const TypeInfo& info,
+    QObject* parent, ReadContext& context, const Path& path) const
 {
+    if (info.isMap ? !json.isObject() && !json.isNull() : !json.isArray() && !json.isNull())
+        wrongKind(path, info.isMap ? QStringLiteral("an object") : QStringLiteral("an array"), json);
+    if (info.insert) {
+        // Filled in place: no intermediate QVariantMap and no conversion.
+        QVariant container(typeId, nullptr);
+        void* data = container.data();
+        if (info.isMap) {
+            const QJsonObject object = json.toObject();
+            for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+                const QString key = it.key();
+                info.insert(data, key, read(it.value(), info.elementTypeId, parent, context, Path(path, key)));
+            }
+        } else {
+            const QJsonArray array = json.toArray();
+            for (int i = 0; i < array.size(); ++i)
+                info.insert(data, QString(), read(array.at(i), info.elementTypeId, parent, context, Path(path, i)));
+        }
+        return container;
+    }
     QVariant generic;
     if (info.isMap) {
-        if (!json.isObject() && !json.isNull())
-            wrongKind(path, QStringLiteral("an object"), json);
         QVariantMap map;
         const QJsonObject object = json.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            map.insert(it.key(), read(it.value(), info.elementTypeId, parent, context, Path(path, it.key())));
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QString key = it.key();
+            map.insert(key, read(it.value(), info.elementTypeId, parent, context, Path(path, key)));
+        }
         generic = map;
     } else {
-        if (!json.isArray() && !json.isNull())
-            wrongKind(path, QStringLiteral("an array"), json);
         QVariantList list;
         const QJsonArray array = json.toArray();
         list.reserve(array.size());
@@ -798,9 +901,14 @@ QVariant QJsonSerializer::deserialize(const QJsonValue& json, int metaTypeId, QO
     }
 }
 
-void QJsonSerializer::registerContainer(int containerTypeId, int elementTypeId, bool isMap)
+void QJsonSerializer::registerContainer(
+    int containerTypeId, int elementTypeId, bool isMap, ContainerInsert insert, ContainerVisit visit)
 {
-    auto& registry = containerRegistry();
-    QWriteLocker write(&registry.lock);
-    registry.containers.insert(containerTypeId, ContainerInfo { elementTypeId, isMap });
+    TypeInfo info;
+    info.kind = TypeInfo::Kind::Container;
+    info.elementTypeId = elementTypeId;
+    info.isMap = isMap;
+    info.insert = insert;
+    info.visit = visit;
+    typeCache().store(containerTypeId, std::move(info), true);
 }

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
 
 // Turns QObject trees into JSON and back, through the meta-object system:
 // an object is written as its stored properties (objectName excluded) and read
@@ -108,8 +109,19 @@ public:
     {
         registerMap<QMap<QString, T>, T>();
     }
-    // Declares that the meta type containerTypeId holds values of elementTypeId.
-    static void registerContainer(int containerTypeId, int elementTypeId, bool isMap);
+    // Puts value into a container of the registered type, under key for a map
+    // and at the end for a list.
+    using ContainerInsert = void (*)(void* container, const QString& key, const QVariant& value);
+    // Hands each entry of a container to visitor: key and value for a map,
+    // an empty key and the value for a list, in order.
+    using ContainerVisit = void (*)(
+        const void* container, const std::function<void(const QString& key, const QVariant& value)>& visitor);
+    // Declares that the meta type containerTypeId holds values of
+    // elementTypeId. With insert and visit the serializer fills and walks the
+    // container itself; without them it goes through Qt's converters to and
+    // from QVariantMap or QVariantList.
+    static void registerContainer(int containerTypeId, int elementTypeId, bool isMap,
+        ContainerInsert insert = nullptr, ContainerVisit visit = nullptr);
 
 private:
     template <typename C, typename T>
@@ -131,7 +143,15 @@ private:
                     out.append(value.value<T>());
                 return out;
             });
-        registerContainer(id, qMetaTypeId<T>(), false);
+        registerContainer(
+            id, qMetaTypeId<T>(), false,
+            [](void* container, const QString&, const QVariant& value) {
+                static_cast<C*>(container)->append(value.template value<T>());
+            },
+            [](const void* container, const std::function<void(const QString&, const QVariant&)>& visitor) {
+                for (const T& value : *static_cast<const C*>(container))
+                    visitor(QString(), QVariant::fromValue(value));
+            });
     }
     template <typename C, typename T>
     static void registerMap()
@@ -151,7 +171,18 @@ private:
                     out.insert(it.key(), it.value().template value<T>());
                 return out;
             });
-        registerContainer(id, qMetaTypeId<T>(), true);
+        registerContainer(
+            id, qMetaTypeId<T>(), true,
+            [](void* container, const QString& key, const QVariant& value) {
+                // Keys mostly arrive in order: the end is the usual place.
+                C& map = *static_cast<C*>(container);
+                map.insert(map.constEnd(), key, value.template value<T>());
+            },
+            [](const void* container, const std::function<void(const QString&, const QVariant&)>& visitor) {
+                const C& map = *static_cast<const C*>(container);
+                for (auto it = map.cbegin(); it != map.cend(); ++it)
+                    visitor(it.key(), QVariant::fromValue(it.value()));
+            });
     }
 
     class Private;

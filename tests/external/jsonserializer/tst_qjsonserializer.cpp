@@ -99,6 +99,50 @@ public:
     QJsonObject raw;
 };
 
+// Records the order its setters run in; its subclass declares "zeta" again.
+class Recorder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString zeta READ zeta WRITE setZeta)
+    Q_PROPERTY(QString alpha READ alpha WRITE setAlpha)
+
+public:
+    Q_INVOKABLE explicit Recorder(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    QString zeta() const { return zeta_; }
+    void setZeta(const QString& value)
+    {
+        zeta_ = value;
+        written << "zeta";
+    }
+    QString alpha() const { return alpha_; }
+    void setAlpha(const QString& value)
+    {
+        alpha_ = value;
+        written << "alpha";
+    }
+    QStringList written;
+
+private:
+    QString zeta_;
+    QString alpha_;
+};
+
+class LateRecorder : public Recorder
+{
+    Q_OBJECT
+    Q_PROPERTY(int zeta MEMBER lateZeta)
+
+public:
+    Q_INVOKABLE explicit LateRecorder(QObject* parent = nullptr)
+        : Recorder(parent)
+    {
+    }
+    int lateZeta = 0;
+};
+
 using shape_map = QMap<QString, Shape*>;
 using tag_map = QMap<QString, QStringList>;
 
@@ -163,6 +207,8 @@ private slots:
         qRegisterMetaType<Stranger*>();
         qRegisterMetaType<Section*>();
         qRegisterMetaType<Drawing*>();
+        qRegisterMetaType<Recorder*>();
+        qRegisterMetaType<LateRecorder*>();
         qRegisterMetaType<shape_map>("shape_map");
         qRegisterMetaType<tag_map>("tag_map");
         QJsonSerializer::registerMapConverters<Shape*>();
@@ -214,6 +260,23 @@ private slots:
 
         auto* again = serializer.deserialize<Drawing*>(written, &owner);
         QCOMPARE(serializer.serializeObject(QVariant::fromValue(again)), written);
+    }
+
+    // Members are written in the order the class declares them, not in the
+    // JSON's (alphabetical) order; a property a subclass declares again is
+    // the one that is read.
+    void writesMembersInDeclarationOrder()
+    {
+        QJsonSerializer serializer;
+        const QJsonObject json { { "alpha", "a" }, { "zeta", "z" } };
+        QScopedPointer<Recorder> recorder(serializer.deserialize<Recorder*>(json));
+        QCOMPARE(recorder->written, QStringList({ "zeta", "alpha" }));
+        QCOMPARE(recorder->zeta(), QStringLiteral("z"));
+
+        QScopedPointer<LateRecorder> late(
+            serializer.deserialize<LateRecorder*>(QJsonObject { { "alpha", "a" }, { "zeta", 7 } }));
+        QCOMPARE(late->lateZeta, 7);
+        QCOMPARE(late->written, QStringList({ "alpha" }));
     }
 
     void writesClassOnlyWherePolymorphic()
