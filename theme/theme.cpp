@@ -3,6 +3,9 @@
 #include "themeoptions.h"
 #include "uifont.h"
 
+#include <database/persistent/objects/elements/psoe_cmdbtn.h>
+#include <database/persistent/objects/elements/psoe_customslider.h>
+#include <database/persistent/objects/elements/psoe_onoff.h>
 #include <logs/classlogs.h>
 
 #include <QCoreApplication>
@@ -14,6 +17,8 @@
 #include <QThread>
 #include <QTimer>
 
+using namespace database::persistent::objects;
+
 namespace {
 
 // The maker's web site, offered by the update disclaimer of the root view;
@@ -21,22 +26,6 @@ namespace {
 const QString kDisclaimerUpdateUrl = QStringLiteral(TAVODESK_MAKER_URL);
 
 constexpr int kPermissionDelayMs = 100;
-
-// Element type ids, as the element objects report them.
-enum ElementTypeId
-{
-    ELEMENT_ONOFF = 0,
-    ELEMENT_DIMMER = 1,
-    ELEMENT_RGB = 2,
-    ELEMENT_SHUTTER = 3,
-    ELEMENT_SHUTTER_PERCENT = 4,
-    ELEMENT_THERMOSTAT = 5,
-    ELEMENT_MUSIC = 6,
-    ELEMENT_CUSTOM_SLIDER = 7,
-    ELEMENT_SCENE = 8,
-    ELEMENT_VENETIAN_BLIND = 9,
-    ELEMENT_COMMAND_BUTTON = 13,
-};
 
 const QString kNeutralIcon = QStringLiteral("_ico_circle");
 
@@ -205,32 +194,41 @@ QString Theme::getLocalizedThemeName(int theme_id) const
     return QString();
 }
 
-QString Theme::getIconNameForElement(int elementTypeId, int subKind) const
+QString Theme::getIconNameForElement(const ps_object_element_t* element) const
 {
-    return iconNameForElement(elementTypeId, subKind);
+    if (!element)
+        return kNeutralIcon;
+    int subKind = 0;
+    if (const auto* onoff = qobject_cast<const psoe_onoff*>(element))
+        subKind = onoff->getElement_type();
+    else if (const auto* slider = qobject_cast<const psoe_customslider*>(element))
+        subKind = slider->getIcon_id();
+    else if (const auto* button = qobject_cast<const psoe_cmdbtn*>(element))
+        subKind = button->getIcon();
+    return iconNameForElement(element->getTypeEnum(), subKind);
 }
 
 QString Theme::iconNameForElement(int elementTypeId, int subKind)
 {
     switch (elementTypeId) {
-    case ELEMENT_ONOFF:
+    case ps_object_element_t::ELEMENT_TYPE_ONOFF:
         return iconAt(themeoptions::onOffTypeIconKeys(), subKind);
-    case ELEMENT_DIMMER:
-    case ELEMENT_RGB:
+    case ps_object_element_t::ELEMENT_TYPE_DIMMER:
+    case ps_object_element_t::ELEMENT_TYPE_RGB:
         return QStringLiteral("_ico_lightOn");
-    case ELEMENT_SHUTTER:
-    case ELEMENT_SHUTTER_PERCENT:
-    case ELEMENT_VENETIAN_BLIND:
+    case ps_object_element_t::ELEMENT_TYPE_SHUTTER_UPDOWN:
+    case ps_object_element_t::ELEMENT_TYPE_SHUTTER_PERCENT:
+    case ps_object_element_t::ELEMENT_TYPE_RAFFSTORE:
         return QStringLiteral("_ico_shutter");
-    case ELEMENT_THERMOSTAT:
+    case ps_object_element_t::ELEMENT_TYPE_THERMOSTAT:
         return QStringLiteral("_ico_temperature");
-    case ELEMENT_MUSIC:
+    case ps_object_element_t::ELEMENT_TYPE_MUSIC:
         return QStringLiteral("_ico_music_1");
-    case ELEMENT_CUSTOM_SLIDER:
+    case ps_object_element_t::ELEMENT_TYPE_CUSTOM_SLIDER:
         return iconAt(themeoptions::customSliderIconKeys(), subKind);
-    case ELEMENT_SCENE:
+    case ps_object_element_t::ELEMENT_TYPE_SCENARIO:
         return QStringLiteral("_ico_szenario");
-    case ELEMENT_COMMAND_BUTTON:
+    case ps_object_element_t::ELEMENT_TYPE_COMMAND_BUTTON:
         return iconAt(themeoptions::commandButtonIconKeys(), subKind);
     default:
         return kNeutralIcon;

@@ -14,6 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace database::persistent::objects {
+class ps_object_element_t;
+}
+
 // The program's look and feel, reached by the views as the QML singleton ThemeMan of
 // "Core.Theme": colours, fonts, sizes, icon sources, the palette tree and the option lists of the
 // settings pages, in a light and a dark set. Every value is a literal of the code.
@@ -416,10 +420,17 @@ public:
     // Empty for an id that is not offered.
     Q_INVOKABLE QString getLocalizedThemeName(int theme_id) const;
 
-    // The icon key of an element, by its type id and its sub-kind: the kind of an on/off element
-    // (type 0), the icon id of a custom slider (7) or the icon number of a command button (13);
-    // other types ignore the sub-kind. "_ico_circle" where nothing fits.
-    Q_INVOKABLE QString getIconNameForElement(int elementTypeId, int subKind) const;
+    // The icon key of an element (a key, not a path): by its type id, and for an on/off element
+    // its kind, a custom slider its icon id, a command button its icon number. "_ico_circle" for
+    // a null element and wherever nothing fits.
+    QString getIconNameForElement(const database::persistent::objects::ps_object_element_t* element) const;
+    // QML cannot pass a pointer to const: the views call this form.
+    Q_INVOKABLE QString getIconNameForElement(database::persistent::objects::ps_object_element_t* element) const
+    {
+        return getIconNameForElement(static_cast<const database::persistent::objects::ps_object_element_t*>(element));
+    }
+    // The same by type id and sub-kind (the on/off kind, slider icon id or button icon number);
+    // other types ignore the sub-kind.
     static QString iconNameForElement(int elementTypeId, int subKind);
 
     // The picture of a new room: none, whatever the room type.

@@ -1,6 +1,11 @@
 #include <theme/theme.h>
 #include <theme/uifont.h>
 
+#include <database/persistent/objects/elements/element_factory.h>
+#include <database/persistent/objects/elements/psoe_cmdbtn.h>
+#include <database/persistent/objects/elements/psoe_customslider.h>
+#include <database/persistent/objects/elements/psoe_onoff.h>
+
 #include <QFontInfo>
 #include <QMetaProperty>
 #include <QPointer>
@@ -587,9 +592,21 @@ void TstTheme::elementIconKey()
     QFETCH(int, type);
     QFETCH(int, subKind);
     QFETCH(QString, key);
-    const Theme theme;
-    QCOMPARE(theme.getIconNameForElement(type, subKind), key);
     QCOMPARE(Theme::iconNameForElement(type, subKind), key);
+
+    // The element form reads the sub-kind from the element itself.
+    using namespace database::persistent::objects;
+    std::unique_ptr<ps_object_element_t> element(createElementOfType(type));
+    if (!element)
+        return; // page, KNX scene id, generic: no element kind to make
+    if (auto* onoff = qobject_cast<psoe_onoff*>(element.get()))
+        onoff->setElement_type(subKind);
+    else if (auto* slider = qobject_cast<psoe_customslider*>(element.get()))
+        slider->setIcon_id(subKind);
+    else if (auto* button = qobject_cast<psoe_cmdbtn*>(element.get()))
+        button->setIcon(subKind);
+    const Theme theme;
+    QCOMPARE(theme.getIconNameForElement(element.get()), key);
 }
 
 void TstTheme::onOffIconKeyMatchesItsList()
@@ -601,7 +618,7 @@ void TstTheme::onOffIconKeyMatchesItsList()
     for (int row = 0; row < kinds->count(); ++row) {
         const PrefModelElement* kind = kinds->get(row);
         QCOMPARE(kind->entryIconPic(),
-            theme.iconPathWithPrefix() + theme.getIconNameForElement(0, kind->entryNumber()));
+            theme.iconPathWithPrefix() + Theme::iconNameForElement(0, kind->entryNumber()));
     }
 }
 

@@ -12,7 +12,7 @@ TestCase {
         id: tile
         color: ThemeMan.colorRenderingBkg
         border.color: ThemeMan.palette.control.ctrlButton.bkgNormal.border.color
-        property string iconSource: ThemeMan.iconPathWithPrefix + ThemeMan.getIconNameForElement(0, 1)
+        property string iconSource: ThemeMan.iconPathWithPrefix + ThemeMan.getIconNameForElement(elementFixtures.onoff(1))
     }
 
     CPGradient {
