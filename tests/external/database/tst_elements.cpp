@@ -214,8 +214,12 @@ Element* makeRoomElement(const QString& description, QObject* parent)
         return music;
     }
     if (kind == QLatin1String("thermostat")) {
+        // "thermostat:unreported" never heard from the bus; any other state is a reported reading.
         auto* thermostat = new psoe_thermostat(parent);
-        thermostat->setStatus_temperature(state.toDouble());
+        if (state != QLatin1String("unreported")) {
+            thermostat->setStatus_temperature(state.toDouble());
+            thermostat->setStatus_temperature_valid(true);
+        }
         return thermostat;
     }
     if (kind == QLatin1String("shutter"))
@@ -1067,8 +1071,14 @@ void tst_elements::roomAggregation_data()
     QTest::newRow("temperatures averaged, zero counted")
         << allRoomFlags << QStringList { "thermostat:21.26", "thermostat:0" } << false << false << 10.65
         << QList<bool> { false, false, false, true };
+    QTest::newRow("unreported thermostat left out")
+        << allRoomFlags << QStringList { "thermostat:21.26", "thermostat:unreported" } << false << false << 21.3
+        << QList<bool> { false, false, false, true };
+    QTest::newRow("only unreported thermostats") << allRoomFlags << QStringList { "thermostat:unreported" }
+                                                 << false << false << 0.0
+                                                 << QList<bool> { false, false, false, true };
     QTest::newRow("temperature below zero") << allRoomFlags << QStringList { "thermostat:-2" } << false
-                                            << false << 0.0 << QList<bool> { false, false, false, true };
+                                            << false << -2.0 << QList<bool> { false, false, false, true };
     QTest::newRow("up/down on/off is a shutter") << allRoomFlags << QStringList { "updown:on" } << false
                                                  << false << 0.0 << QList<bool> { false, false, true, false };
     QTest::newRow("blind is a shutter") << allRoomFlags << QStringList { "raffstore" } << false << false

@@ -111,16 +111,18 @@ void psoe_room::updateMusicStatus(const QList<ps_object_element_t*>& elements)
 
 void psoe_room::updateTemperatureStatus(const QList<ps_object_element_t*>& elements)
 {
+    // Only thermostats that reported a temperature count: one that never did
+    // reads 0 and would drag the mean down. Below-zero means are real values.
     double sum = 0.0;
     int count = 0;
     for (const ps_object_element_t* element : elements) {
         const auto* thermostat = qobject_cast<const psoe_thermostat*>(element);
-        if (!thermostat)
+        if (!thermostat || !thermostat->getStatus_temperature_valid())
             continue;
         sum += std::round(thermostat->getStatus_temperature() * 10.0) / 10.0;
         ++count;
     }
-    setRoom_temperature_status(count > 0 && sum > 0.0 ? sum / count : 0.0);
+    setRoom_temperature_status(count > 0 ? sum / count : 0.0);
 }
 
 void psoe_room::updateIconVisibility(const QList<ps_object_element_t*>& elements)

@@ -65,8 +65,8 @@ public:
     // A light is on: an on/off light, a dimmer or an RGB light.
     void updateLightStatus(const QList<ps_object_element_t*>& elements);
     void updateMusicStatus(const QList<ps_object_element_t*>& elements);
-    // The mean of the thermostats' temperatures, each rounded to one decimal;
-    // 0 without thermostats or when the sum is not above 0.
+    // The mean of the temperatures of the thermostats that reported one, each
+    // rounded to one decimal; 0 when none did.
     void updateTemperatureStatus(const QList<ps_object_element_t*>& elements);
     // An icon shows when the room's flag for it is set and the room holds an
     // element it commands.

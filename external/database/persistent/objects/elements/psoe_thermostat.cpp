@@ -163,8 +163,11 @@ void psoe_thermostat::applyFunctionValue(const QString& function, const QString&
     const int bitMode = opmBitMode(function);
 
     if (const NumberSetter setter = measurements.value(function)) {
-        if (isNumber)
+        if (isNumber) {
             (this->*setter)(number);
+            if (function == QLatin1String("temperature"))
+                setStatus_temperature_valid(true);
+        }
     } else if (bitMode >= 0) {
         // A bit that turns off says nothing about which mode is on now.
         if (on)

@@ -24,6 +24,9 @@ class DATABASE_EXPORT psoe_thermostat : public ps_object_element_t
     DB_PROPERTY(int, opm_type, Opm_type)
 
     DB_STATUS(qreal, status_temperature, Status_temperature)
+    // True once the bus reported a temperature: a thermostat that never did
+    // reads 0, which must not pull a room's mean down.
+    DB_STATUS(bool, status_temperature_valid, Status_temperature_valid)
     DB_STATUS(qreal, status_humidity, Status_humidity)
     DB_STATUS_NOTIFY(qreal, status_setpoint_eff, Status_setpoint_eff, setpoint_effChanged, )
     DB_STATUS_NOTIFY(qreal, status_setpoint_offset, Status_setpoint_offset, setpoint_offsetChanged, )
