@@ -6,6 +6,8 @@
 // Usage: bench_database [rounds] [load|statuses|save]; the second argument runs
 // just that part, for a profiler.
 
+#include "benchproject.h"
+
 #include <database/database.h>
 
 #include <QCoreApplication>
@@ -24,95 +26,10 @@ using database::database_t;
 using database::definition::service_t;
 using database::definition::type_brand_t;
 
-namespace {
-
-const int itemCount = 2000;
-
-QJsonObject step(int order, int item)
-{
-    return QJsonObject { { "delay", 0 }, { "enabled", true }, { "id", QString::number(item) },
-        { "order", order }, { "type", "@item" }, { "value", "1" } };
-}
-
-QJsonObject generatedProject()
-{
-    QJsonObject items;
-    for (int i = 1; i <= itemCount; ++i)
-        items.insert(QString::number(i),
-            QJsonObject { { "command", QStringLiteral("1/%1/%2").arg(i / 256).arg(i % 256) },
-                { "description", QStringLiteral("Generated datapoint %1").arg(i) }, { "enabled", true },
-                { "feedback", QStringLiteral("2/%1/%2").arg(i / 256).arg(i % 256) }, { "flags", 1 },
-                { "id_driver", "drivers/driver_knx/bus/1" }, { "interpreter", "" },
-                { "name", QStringLiteral("Item %1").arg(i) }, { "status", "" }, { "tracking", false },
-                { "type", "dtp_1" }, { "typeformat", "001" } });
-    const QStringList kinds { "psoe_onoff", "psoe_dimmer", "psoe_shutter", "psoe_thermostat",
-        "psoe_scenario" };
-    QJsonObject elements;
-    QJsonArray rooms;
-    for (int i = 1; i <= 300; ++i) {
-        const bool room = i <= 20;
-        QJsonObject element { { "@class", room ? "psoe_room" : kinds.at(i % kinds.size()) },
-            { "auth", QJsonObject() }, { "description", "" }, { "flags", 15 },
-            { "function_map", QJsonObject { { "onoff", QString::number(i * 6 % itemCount + 1) } } },
-            { "lock_ui_map", QJsonObject() }, { "name", QStringLiteral("Element %1").arg(i) },
-            { "rooms", QJsonArray { room ? "0" : QString::number(i % 20 + 1) } },
-            { "runoptions", QJsonObject() } };
-        if (room)
-            rooms.append(QString::number(i));
-        elements.insert(QString::number(i), element);
-    }
-    QJsonObject schedulers, scenes, rules;
-    for (int i = 1; i <= 100; ++i) {
-        schedulers.insert(QString::number(i),
-            QJsonObject { { "enabled", true }, { "name", QStringLiteral("Schedule %1").arg(i) },
-                { "cron_list",
-                    QJsonObject { { "1",
-                        QJsonObject { { "objects_list", QJsonObject { { "1", step(1, i) } } },
-                            { "pattern", "0 7 * * 1,2,3,4,5 *" }, { "validity", "01/01 31/12" } } } } } });
-        QJsonObject steps;
-        for (int s = 1; s <= 5; ++s)
-            steps.insert(QString::number(s), step(s, (i * 5 + s) % itemCount + 1));
-        scenes.insert(QString::number(i),
-            QJsonObject { { "enabled", true }, { "name", QStringLiteral("Scene %1").arg(i) },
-                { "objects_list", steps }, { "permission", 0 }, { "smvalue", "" } });
-    }
-    for (int i = 1; i <= 50; ++i)
-        rules.insert(QString::number(i),
-            QJsonObject { { "else_", "" }, { "enabled", true }, { "name", QStringLiteral("Rule %1").arg(i) },
-                { "permission", 0 }, { "then_", QStringLiteral("@item[%1] = 0").arg(i) },
-                { "type", "onchange" }, { "when_", QStringLiteral("@item[%1] > 10").arg(i + 1) } });
-    return QJsonObject {
-        { "versions", QJsonObject { { "database", database_t::getVersion() } } },
-        { "items", QJsonObject { { "enabled", true }, { "objects_list", items } } },
-        { "elements",
-            QJsonObject { { "enabled", true }, { "objects_list", elements },
-                { "page_stack", QJsonObject { { "0", rooms } } } } },
-        { "schedulers", QJsonObject { { "enabled", true }, { "objects_list", schedulers } } },
-        { "scenary", QJsonObject { { "enabled", true }, { "objects_list", scenes } } },
-        { "rules", QJsonObject { { "enabled", true }, { "objects_list", rules } } },
-    };
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The median of rounds runs of work, in milliseconds.
-double medianMs(int rounds, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return median(times);
-}
-
-} // namespace
+using bench::generatedProject;
+using bench::itemCount;
+using bench::median;
+using bench::medianMs;
 
 int main(int argc, char* argv[])
 {
@@ -123,7 +40,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath("database_persistent.json");
-    const QByteArray bytes = QJsonDocument(generatedProject()).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = QJsonDocument(generatedProject(database_t::getVersion())).toJson(QJsonDocument::Indented);
     {
         QSaveFile file(path);
         file.open(QIODevice::WriteOnly);
@@ -194,7 +111,7 @@ int main(int argc, char* argv[])
 
     // 3. Save.
     database_t saved(service_t::client, type_brand_t::Velko);
-    QJsonObject json = generatedProject();
+    QJsonObject json = generatedProject(database_t::getVersion());
     saved.getPersistent()->loadFromJson(json, error);
     const double save = medianMs(rounds, [&] { saved.getPersistent()->saveToFile(path); });
     const QByteArray savedBytes

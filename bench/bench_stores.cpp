@@ -1,0 +1,61 @@
+// Timing of filling the stores from a project's sections, the way the
+// database manager does it: the serializer builds each store through its
+// invokable constructor and writes its stored properties, and the bound list
+// models take the maps. The generated project holds 300 elements and 2,000
+// items. The time covers parsing the sections' text and filling the stores,
+// as a ratio to parsing the same bytes with QJsonDocument::fromJson alone.
+// Usage: bench_stores [rounds]
+
+#include "benchproject.h"
+
+#include <elementstore/elementstore.h>
+#include <itemstore/itemstore.h>
+#include <storecore/storeregistration.h>
+#include <storemodels/elementsmodel.h>
+
+#include <database/utility/serializer.h>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <memory>
+
+using bench::median;
+using bench::medianMs;
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    stores::registerStoreTypes();
+    const int rounds = argc > 1 ? qMax(1, QString::fromLatin1(argv[1]).toInt()) : 15;
+    QTextStream out(stdout);
+
+    const QJsonObject project = bench::generatedProject(QStringLiteral("1.0.2"));
+    const QJsonObject sections { { "elements", project.value("elements") }, { "items", project.value("items") } };
+    const QByteArray bytes = QJsonDocument(sections).toJson(QJsonDocument::Indented);
+    out << "sections: " << bytes.size() << " bytes\n";
+
+    QJsonSerializer& serializer = database::utility::serializer();
+    // Parse and fill take turns, and the ratio is taken round by round, so
+    // that both meet the same machine. Destroying the stores is not timed.
+    std::vector<double> parses, fills, ratios;
+    for (int i = 0; i < rounds; ++i) {
+        parses.push_back(medianMs(1, [&] { QJsonDocument::fromJson(bytes); }));
+        std::unique_ptr<ElementStore> elements;
+        std::unique_ptr<ItemStore> items;
+        fills.push_back(medianMs(1, [&] {
+            const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+            items.reset(serializer.deserialize<ItemStore*>(json.value("items")));
+            elements.reset(serializer.deserialize<ElementStore*>(json.value("elements")));
+        }));
+        if (!elements || elements->getModel()->count() != 300 || !items || items->getObjects_list().size() != 2000)
+            qFatal("generated sections refused");
+        ratios.push_back(fills.back() / parses.back());
+    }
+    out << QString("element and item stores: %1 ms, fromJson %2 ms, ratio %3 (goal <= 2)\n")
+               .arg(median(fills), 0, 'f', 2)
+               .arg(median(parses), 0, 'f', 2)
+               .arg(median(ratios), 0, 'f', 2);
+    return 0;
+}

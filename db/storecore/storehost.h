@@ -1,0 +1,39 @@
+#pragma once
+
+#include "stores_global.h"
+
+#include <QString>
+
+class ItemStore;
+namespace database::persistent::objects {
+class ps_object_scenary_t;
+}
+
+namespace stores {
+
+// What the stores need of the database manager, which sits above them and
+// implements this. The defaults answer as a manager without a project would;
+// with no host installed (tests that install none) the stores behave the same.
+class STORES_EXPORT StoreHost
+{
+public:
+    virtual ~StoreHost();
+
+    // The item store of the project now shown; may be null.
+    virtual ItemStore* itemStore() const { return nullptr; }
+    // Sends a new scene to the core under key; the key, or an empty text
+    // when it could not be sent. The caller keeps the object.
+    virtual QString addScenary(database::persistent::objects::ps_object_scenary_t* scenary, const QString& key)
+    {
+        Q_UNUSED(scenary)
+        Q_UNUSED(key)
+        return QString();
+    }
+
+    // The installed host, or null.
+    static StoreHost* instance();
+    // Installs host (null removes it); the caller keeps ownership.
+    static void setInstance(StoreHost* host);
+};
+
+} // namespace stores

@@ -1,0 +1,234 @@
+#include "keymapmodel.h"
+
+#include "storecore/storepattern.h"
+
+#include <QDebug>
+#include <QMetaProperty>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A key's number as a text-to-int conversion reads its leading digits:
+// "07" is 7, "12a" is 12, a text without digits 0.
+long long leadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int end = 0;
+    if (end < trimmed.size() && (trimmed.at(end) == QLatin1Char('+') || trimmed.at(end) == QLatin1Char('-')))
+        ++end;
+    while (end < trimmed.size() && trimmed.at(end).isDigit())
+        ++end;
+    bool ok = false;
+    const long long value = trimmed.left(end).toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+// The number a key spells in plain decimal ("12"), or 0 for any other text
+// ("012", "+12", "12a", "").
+int canonicalNumber(const QString& key)
+{
+    if (key.isEmpty() || key.size() > 9 || key.at(0) == QLatin1Char('0'))
+        return 0;
+    int value = 0;
+    for (const QChar c : key) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+KeyMapModelBase::KeyMapModelBase(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int KeyMapModelBase::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : mapSize();
+}
+
+QString KeyMapModelBase::getNextId()
+{
+    QString id;
+    if (!m_freeIds.isEmpty()) {
+        std::sort(m_freeIds.begin(), m_freeIds.end(),
+            [](const QString& a, const QString& b) { return leadingNumber(a) < leadingNumber(b); });
+        id = m_freeIds.first();
+        m_freeIds.removeAll(id);
+    } else {
+        id = QString::number(m_nextId++);
+    }
+    while (mapContains(id))
+        id = QString::number(m_nextId++);
+    return id;
+}
+
+QString KeyMapModelBase::keyAt(int row) const
+{
+    return row >= 0 && row < m_keys.size() ? m_keys.at(row) : QString();
+}
+
+int KeyMapModelBase::rowOf(const QString& key) const
+{
+    return m_keys.indexOf(key);
+}
+
+void KeyMapModelBase::objectBound(const QString&, QObject*) { }
+
+void KeyMapModelBase::objectLeaving(const QString&, QObject*) { }
+
+void KeyMapModelBase::raiseCounterPast(const QString& key)
+{
+    const int value = key.toInt();
+    if (value >= m_nextId)
+        m_nextId = value + 1;
+}
+
+void KeyMapModelBase::addFree(const QString& key)
+{
+    if (!m_freeIds.contains(key))
+        m_freeIds.append(key);
+}
+
+void KeyMapModelBase::bindKeys()
+{
+    // A store binds its model again whenever its map is replaced: the rows
+    // are those of the new map, never the old keys twice.
+    m_keys.clear();
+    const QStringList keys = mapKeys();
+    m_keys.reserve(keys.size());
+    for (const QString& key : keys) {
+        m_keys.append(key);
+        raiseCounterPast(key);
+    }
+    // The numbers below the counter that no key spells, and that are not
+    // free already, become free.
+    std::vector<bool> taken(size_t(m_nextId), false);
+    auto mark = [&taken](const QString& key) {
+        const int value = canonicalNumber(key);
+        if (value > 0 && value < int(taken.size()))
+            taken[size_t(value)] = true;
+    };
+    for (const QString& key : keys)
+        mark(key);
+    for (const QString& key : qAsConst(m_freeIds))
+        mark(key);
+    for (int n = 1; n < m_nextId; ++n) {
+        if (!taken[size_t(n)])
+            m_freeIds.append(QString::number(n));
+    }
+    for (const QString& key : keys)
+        objectBound(key, mapObject(key));
+}
+
+QString KeyMapModelBase::appendObject(QObject* object, const QString& requestedKey)
+{
+    QString key = requestedKey;
+    if (key.isEmpty())
+        key = getNextId();
+    else
+        m_freeIds.removeAll(key);
+
+    const int existing = m_keys.indexOf(key);
+    if (existing < 0) {
+        const int row = rowCount();
+        beginInsertRows(QModelIndex(), row, row);
+        m_keys.append(key);
+        mapInsert(key, object);
+        raiseCounterPast(key);
+        endInsertRows();
+    } else {
+        // A replacement: the row keeps the count and moves to the end.
+        const int last = m_keys.size() - 1;
+        const bool moves = existing != last
+            && beginMoveRows(QModelIndex(), existing, existing, QModelIndex(), m_keys.size());
+        m_keys.removeAll(key);
+        m_keys.append(key);
+        mapInsert(key, object);
+        raiseCounterPast(key);
+        if (moves)
+            endMoveRows();
+        refreshRow(m_keys.size() - 1);
+    }
+    objectBound(key, object);
+    return key;
+}
+
+bool KeyMapModelBase::removeAt(int index)
+{
+    const QString key = keyAt(index);
+    if (index < 0 || index >= m_keys.size())
+        return false;
+    if (mapContains(key))
+        addFree(key);
+    beginRemoveRows(QModelIndex(), index, index);
+    if (QObject* object = mapObject(key)) {
+        objectLeaving(key, object);
+        stores::releaseLater(object);
+    }
+    mapRemove(key);
+    m_keys.removeAt(index);
+    endRemoveRows();
+    return true;
+}
+
+void KeyMapModelBase::clearAll()
+{
+    const int rows = rowCount();
+    if (rows < 1)
+        return;
+    beginRemoveRows(QModelIndex(), 0, rows - 1);
+    for (const QString& key : mapKeys()) {
+        if (QObject* object = mapObject(key)) {
+            objectLeaving(key, object);
+            stores::releaseLater(object);
+        }
+        mapRemove(key);
+    }
+    m_keys.clear();
+    m_freeIds.clear();
+    m_nextId = 1;
+    endRemoveRows();
+}
+
+QObject* KeyMapModelBase::objectAt(int row) const
+{
+    return mapObject(keyAt(row));
+}
+
+void KeyMapModelBase::setByRole(int index, const QVariant& value, int role)
+{
+    const QByteArray name = roleNames().value(role);
+    if (name.isEmpty()) {
+        qCritical() << "No role available for index " << role;
+        return;
+    }
+    QObject* object = objectAt(index);
+    if (!object) {
+        qCritical() << "Cannot set property, since no instance available for key " << keyAt(index);
+        return;
+    }
+    object->setProperty(name.constData(), value);
+    emit dataChanged(this->index(index), this->index(index), { role });
+}
+
+void KeyMapModelBase::refreshRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    emit dataChanged(index(row), index(row), roleNames().keys().toVector());
+}
+
+bool KeyMapModelBase::announceKeyChanged(const QString& key)
+{
+    const int row = rowOf(key);
+    if (row < 0)
+        return false;
+    emit dataChanged(index(row), index(row), {});
+    return true;
+}

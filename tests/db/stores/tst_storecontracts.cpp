@@ -1,0 +1,216 @@
+// What the shell, the database manager, the network manager, the list models
+// and the schedule and scene models call on the stores, by name and
+// signature. A member a neighbour relies on that a store lacks fails here:
+// invokables, slots, signals, properties and enums through the meta-object,
+// plain C++ members at compile time.
+
+#include <elementstore/elementstore.h>
+#include <itemstore/itemstore.h>
+#include <storecore/storeregistration.h>
+#include <storemodels/elementsmodel.h>
+#include <storemodels/itemmodel.h>
+
+#include <database/persistent/objects/elements/psoe_room.h>
+#include <database/persistent/objects/elements/psoe_scenario.h>
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QtTest>
+
+#include <type_traits>
+
+using namespace database::persistent::objects;
+
+namespace {
+
+// Plain members, checked by taking their address as the exact type (a
+// member a base class declares converts to the derived class's member).
+template <class Expected, class Actual>
+constexpr bool sameMember(Actual)
+{
+    return std::is_convertible_v<Actual, Expected>;
+}
+
+static_assert(sameMember<int (ElementStore::*)(const QString&, ps_object_element_t*)>(&ElementStore::setElement));
+static_assert(sameMember<void (ElementStore::*)(const QString&)>(&ElementStore::removeElement));
+static_assert(sameMember<ps_object_element_t* (*)(int, QObject*)>(&ElementStore::staticCreateElementOfType));
+static_assert(sameMember<QMap<QString, psoe_scenario*> (ElementStore::*)() const>(&ElementStore::getScenarioElements));
+static_assert(sameMember<psoe_room* (ElementStore::*)(const QString&) const>(&ElementStore::getElementByKey<psoe_room>));
+static_assert(sameMember<ps_object_element_t* (ElementStore::*)(const QString&) const>(
+    &ElementStore::getElementByKey<>));
+static_assert(sameMember<psoe_scenario* (ElementStore::*)(psoe_scenario*)>(&ElementStore::createInstanceFrom<psoe_scenario>));
+static_assert(sameMember<psoe_room* (ElementStore::*)() const>(&ElementStore::getDefaultRoom));
+static_assert(sameMember<ps_elements_map (ElementStore::*)() const>(&ElementStore::getObjects_list));
+static_assert(sameMember<map_stringlist (ElementStore::*)() const>(&ElementStore::getPage_stack));
+static_assert(sameMember<void (ItemStore::*)(const QString&, ps_object_item_t*)>(&ItemStore::setInstance));
+static_assert(sameMember<ps_items_map (ItemStore::*)() const>(&ItemStore::getObjects_list));
+static_assert(sameMember<QString (ElementsModel::*)()>(&ElementsModel::getNextId));
+static_assert(sameMember<void (ElementsModel::*)(ps_elements_map*)>(&ElementsModel::setObjectsList));
+static_assert(sameMember<void (ItemModel::*)(ps_items_map*)>(&ItemModel::setObjectsList));
+static_assert(sameMember<void (ItemModel::*)(const QString&, ps_object_item_t*)>(&ItemModel::setItem));
+
+enum Kind
+{
+    Invokable,
+    Slot,
+    Signal,
+    Property,
+    Enum,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(const QMetaObject*)
+
+class TstStoreContracts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { stores::registerStoreTypes(); }
+    void member_data();
+    void member();
+    void constructibleAsNeighboursMakeThem();
+};
+
+void TstStoreContracts::member_data()
+{
+    QTest::addColumn<const QMetaObject*>("meta");
+    QTest::addColumn<int>("kind");
+    // Invokable, slot, signal: the signature and the return type ("" for void).
+    // Property: the name and the type; enum: "Enum::KEY" and its value in the third column.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+
+    const QMetaObject* element = &ElementStore::staticMetaObject;
+    const QString elementPtr = "database::persistent::objects::ps_object_element_t*";
+    auto row = [](const QMetaObject* meta, Kind kind, const QString& name, const QString& type = QString()) {
+        QTest::addRow("%s %s", meta->className(), qPrintable(name)) << meta << int(kind) << name << type;
+    };
+
+    // The element store.
+    row(element, Property, "objects_list", "ps_elements_map");
+    row(element, Property, "page_stack", "map_stringlist");
+    row(element, Property, "options", "QVariantMap");
+    row(element, Property, "enabled", "bool");
+    row(element, Property, "model", "ElementsModel*");
+    row(element, Signal, "optionsChanged(QVariantMap)");
+    row(element, Signal, "objects_listChanged(ps_elements_map)");
+    row(element, Signal, "element_removed(QString)");
+    row(element, Signal, "element_add(QString)");
+    row(element, Signal, "broadCastWinterSummer(bool)");
+    row(element, Slot, "onBroadCastWinterSummer(bool)");
+    for (const QString check : { "roomCheckIconVisibility()", "roomCheckLights()", "roomCheckMusic()",
+             "roomCheckTemperature()" })
+        row(element, Slot, check);
+    row(element, Invokable, "getOptionFlag(int)", "bool");
+    row(element, Invokable, "createElementFrom(" + elementPtr + ")", elementPtr);
+    row(element, Invokable, "createElementOfType(int)", elementPtr);
+    row(element, Invokable, "getElementsCount()", "int");
+    row(element, Invokable, "getFunctionKey(int)", "QString");
+    row(element, Invokable, "getFunctionEnum(QString)", "int");
+    row(element, Invokable, "mapFunctionKeyToFunctionEnum(QString)", "int");
+    row(element, Invokable, "getLocalizedFunctionName(int," + elementPtr + ")", "QString");
+    row(element, Invokable, "getElementTypeLocalizedName(int)", "QString");
+    row(element, Invokable, "getLocalizedOpmStatus(int,int)", "QString");
+    row(element, Invokable, "getLocalizedFanStatus(int,int)", "QString");
+    row(element, Invokable, "getLocalizedOnOffStatus(bool,int)", "QString");
+    row(element, Invokable, "getFirstElementWithFunctionId(QString)", elementPtr);
+    row(element, Invokable, "getElementsWithFunctionId(QString)", "QList<" + elementPtr + ">");
+    row(element, Invokable, "getFunctionActions(" + elementPtr + ",QString)", "QMap<QString,QString>");
+    row(element, Invokable, "getLocalizedFunctionAction(QString,QString,QString)", "QString");
+    row(element, Invokable, "getPrimaryFunctionKey(" + elementPtr + ")", "QString");
+    row(element, Invokable, "mapFunctionIdToKey(" + elementPtr + ",QString)", "QString");
+    row(element, Invokable, "getFunctionItemId(" + elementPtr + ",QString)", "QString");
+    row(element, Invokable, "getFunctionKeys(" + elementPtr + ")", "QStringList");
+    row(element, Invokable, "getFunctionKeyIndex(" + elementPtr + ",QString)", "int");
+    row(element, Invokable, "getFunctionActionKeys(" + elementPtr + ",QString)", "QStringList");
+    row(element, Invokable, "getFunctionActionKey(" + elementPtr + ",QString,QString)", "QString");
+    row(element, Invokable, "getFunctionActionValue(" + elementPtr + ",QString,QString)", "QString");
+    row(element, Invokable, "getFunctionActionValueIndex(" + elementPtr + ",QString,QString)", "int");
+    row(element, Invokable, "getPresenceSimulationFunctionMap(" + elementPtr + ")", "QVariantMap");
+    row(element, Enum, "ElementFunctionEnum::ELEMENT_FUNCTION_SCENARIO_EXECUTE", "40");
+    row(element, Enum, "ElementFunctionEnum::ELEMENT_FUNCTION_NOTIFICATION_EXECUTE", "41");
+    row(element, Enum, "ElementFunctionEnum::ELEMENT_FUNCTION_COLOR_RGB", "45");
+    row(element, Enum, "ElementFunctionEnum::ELEMENT_FUNCTION_THERMO_OPM_BIT_OFF_ON", "51");
+    row(element, Enum, "OptionsFlag::OPTIONS_FLAG_RESPONSIVE_DESIGN");
+    row(element, Enum, "OptionsFlag::OPTIONS_FLAG_SINGLE_ROOM_MODE");
+    row(element, Enum, "OptionsFlag::OPTIONS_FLAG_HEADER_DISABLE_DATE_TIME");
+
+    // The element model as the views and the manager reach it.
+    const QMetaObject* elements = &ElementsModel::staticMetaObject;
+    row(elements, Invokable, "getInstanceByKey(QString)", elementPtr);
+    row(elements, Invokable, "get(int)", elementPtr);
+    row(elements, Invokable, "count()", "int");
+    row(elements, Invokable, "setElement(QString," + elementPtr + ")", "int");
+
+    // The item store.
+    const QMetaObject* items = &ItemStore::staticMetaObject;
+    const QString itemPtr = "database::persistent::objects::ps_object_item_t*";
+    row(items, Property, "objects_list", "ps_items_map");
+    row(items, Property, "enabled", "bool");
+    row(items, Property, "model", "ItemModel*");
+    row(items, Invokable, "getInstanceByKey(QString)", itemPtr);
+    row(items, Invokable, "createItemFrom(" + itemPtr + ")", itemPtr);
+    row(items, Invokable, "removeInstance(QString)");
+    row(items, Signal, "item_removed(QString)");
+    row(items, Invokable, "getNextId()", "QString");
+}
+
+void TstStoreContracts::member()
+{
+    QFETCH(const QMetaObject*, meta);
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+
+    if (kind == Property) {
+        const int index = meta->indexOfProperty(qPrintable(name));
+        QVERIFY2(index >= 0, "no such property");
+        QCOMPARE(QString::fromLatin1(meta->property(index).typeName()), type);
+        return;
+    }
+    if (kind == Enum) {
+        const QString enumName = name.section("::", 0, 0);
+        const QString key = name.section("::", 1);
+        const int index = meta->indexOfEnumerator(qPrintable(enumName));
+        QVERIFY2(index >= 0, "no such enumeration");
+        bool found = false;
+        const int value = meta->enumerator(index).keyToValue(qPrintable(key), &found);
+        QVERIFY2(found, "no such key");
+        if (!type.isEmpty())
+            QCOMPARE(value, type.toInt());
+        return;
+    }
+    const QByteArray signature = QMetaObject::normalizedSignature(qPrintable(name));
+    const int index = meta->indexOfMethod(signature.constData());
+    QVERIFY2(index >= 0, signature.constData());
+    const QMetaMethod method = meta->method(index);
+    const QMetaMethod::MethodType expected
+        = kind == Signal ? QMetaMethod::Signal : (kind == Slot ? QMetaMethod::Slot : QMetaMethod::Method);
+    if (kind != Invokable || method.methodType() != QMetaMethod::Slot) // a slot is invokable too
+        QCOMPARE(method.methodType(), expected);
+    QCOMPARE(QString::fromLatin1(method.typeName()),
+        type.isEmpty() ? QStringLiteral("void") : QString::fromLatin1(QMetaObject::normalizedType(qPrintable(type))));
+}
+
+void TstStoreContracts::constructibleAsNeighboursMakeThem()
+{
+    // The serializer and QML make stores through their pointer meta type and
+    // an invokable constructor taking the parent.
+    QObject parent;
+    for (const char* name : { "ElementStore*", "ItemStore*" }) {
+        const int type = QMetaType::type(name);
+        QVERIFY2(type != QMetaType::UnknownType, name);
+        const QMetaObject* meta = QMetaType::metaObjectForType(type);
+        QVERIFY2(meta, name);
+        QObject* made = meta->newInstance(Q_ARG(QObject*, &parent));
+        QVERIFY2(made, name);
+        QCOMPARE(made->parent(), &parent);
+    }
+}
+
+QTEST_GUILESS_MAIN(TstStoreContracts)
+
+#include "tst_storecontracts.moc"
