@@ -85,7 +85,7 @@ void TstStoreTranslations::initTestCase()
     m_sourceMessages = readCatalogue(extracted);
     QVERIFY(!m_sourceMessages.isEmpty());
 
-    for (const QString& language : { "de_DE", "es_ES" }) {
+    for (const char* language : { "de_DE", "es_ES" }) {
         const QString path = QStringLiteral(CATALOGUE_DIR "/app_%1.ts").arg(language);
         for (const Message& m : readCatalogue(path))
             m_catalogues[language].insert(key(m), m);
@@ -97,9 +97,9 @@ void TstStoreTranslations::everyMessageTranslated_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("context");
-    for (const QString language : { "de_DE", "es_ES" }) {
-        for (const QString context : { "ElementStore", "ItemStore" })
-            QTest::addRow("%s %s", qPrintable(language), qPrintable(context)) << language << context;
+    for (const char* language : { "de_DE", "es_ES" }) {
+        for (const char* context : { "ElementStore", "ItemStore" })
+            QTest::addRow("%s %s", language, context) << QString(language) << QString(context);
     }
 }
 

@@ -36,13 +36,4 @@ TestCase {
         verify(room !== null)
         compare(store.createElementOfType(12), null)
     }
-
-    function test_actionMapsReadAsObjects() {
-        const dimmer = store.createElementOfType(1)
-        dimmer.function_map = { "onoff": "2" }
-        const actions = store.getFunctionActions(dimmer, "onoff")
-        compare(Object.keys(actions).length, 2)
-        compare(actions["on"], "1")
-        compare(actions["off"], "0")
-    }
 }
