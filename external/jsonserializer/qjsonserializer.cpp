@@ -214,7 +214,25 @@ bool containerFromName(int typeId, TypeInfo* info)
     }
     info->kind = TypeInfo::Kind::Container;
     info->elementTypeId = QMetaType::type(match.captured(1).trimmed().toLatin1());
-    return info->elementTypeId != QMetaType::UnknownType;
+    if (info->elementTypeId == QMetaType::UnknownType)
+        return false;
+    // A list of object pointers is one layout whatever the class: it is filled
+    // and walked in place as a QList<void*>, as QObject::findChildren fills
+    // any QList<T*>. A Q_OBJECT class has QObject as its first base, so a
+    // pointer to it is the same address as the QObject pointer.
+    if (!info->isMap && name.startsWith(QLatin1String("QList<"))
+        && QMetaType::typeFlags(info->elementTypeId).testFlag(QMetaType::PointerToQObject)) {
+        info->insert = [](void* container, const QString&, const QVariant& value) {
+            // value is what readObject made: a pointer of the element type.
+            static_cast<QList<void*>*>(container)->append(*static_cast<void* const*>(value.constData()));
+        };
+        info->visit
+            = [](const void* container, const std::function<void(const QString&, const QVariant&)>& visitor) {
+                  for (void* element : *static_cast<const QList<void*>*>(container))
+                      visitor(QString(), QVariant::fromValue(static_cast<QObject*>(element)));
+              };
+    }
+    return true;
 }
 
 // What the serializer knows of typeId; null for a type it cannot handle.
@@ -470,12 +488,21 @@ QJsonValue QJsonSerializer::Private::writeObject(
 QJsonValue QJsonSerializer::Private::writeEnum(const QMetaEnum& metaEnum, const QVariant& value) const
 {
     bool ok = false;
-    const int number = value.toInt(&ok);
+    int number = value.toInt(&ok);
+    if (!ok && metaEnum.isFlag() && QMetaType::sizeOf(value.userType()) == int(sizeof(int))) {
+        // A QFlags<Enum> registered as a meta type: QVariant cannot convert
+        // it to int, and an int is all it holds.
+        number = *static_cast<const int*>(value.constData());
+        ok = true;
+    }
     if (enumAsInt || !ok)
         return number;
     if (metaEnum.isFlag()) {
+        // Keys that do not spell the whole value (a bit without a key, or no
+        // key for no flag) would lose it: the number is written instead.
         const QByteArray keys = metaEnum.valueToKeys(number);
-        return keys.isEmpty() ? QJsonValue(number) : QJsonValue(QString::fromLatin1(keys));
+        return keys.isEmpty() || metaEnum.keysToValue(keys) != number ? QJsonValue(number)
+                                                                      : QJsonValue(QString::fromLatin1(keys));
     }
     const char* key = metaEnum.valueToKey(number);
     return key ? QJsonValue(QString::fromLatin1(key)) : QJsonValue(number);
@@ -774,8 +801,11 @@ QVariant QJsonSerializer::Private::readEnum(
         wrongKind(path, QStringLiteral("an enumeration key or number"), json);
     }
     QVariant value(number);
-    if (typeId != QMetaType::UnknownType && typeId != QMetaType::Int)
-        value.convert(typeId);
+    if (typeId != QMetaType::UnknownType && typeId != QMetaType::Int && !value.convert(typeId)
+        && metaEnum.isFlag() && QMetaType::sizeOf(typeId) == int(sizeof(int)))
+        // A QFlags<Enum> registered as a meta type: QVariant cannot convert an
+        // int to it, and an int is all it holds.
+        value = QVariant(typeId, &number);
     return value;
 }
 

@@ -176,6 +176,80 @@ public:
     QString transient;
 };
 
+// A crate of things: its list of things is not declared to the serializer,
+// which finds it by its element type's name, and it has two flag properties.
+class Thing : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(int weight MEMBER weight)
+
+public:
+    Q_INVOKABLE explicit Thing(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+        ++alive;
+    }
+    ~Thing() override { --alive; }
+    static int alive; // things that exist, so that a test sees none is left behind
+    QString name;
+    int weight = 0;
+};
+
+int Thing::alive = 0;
+
+class Gadget : public Thing
+{
+    Q_OBJECT
+    Q_PROPERTY(bool charged MEMBER charged)
+
+public:
+    Q_INVOKABLE explicit Gadget(QObject* parent = nullptr)
+        : Thing(parent)
+    {
+    }
+    bool charged = false;
+};
+
+class Crate : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Registered as a meta type (initTestCase): Qt hands its properties over
+    // as Handlings values, which QVariant cannot convert to or from int.
+    enum Handling { NoHandling = 0x0, Fragile = 0x1, Upright = 0x2, Cold = 0x4 };
+    Q_DECLARE_FLAGS(Handlings, Handling)
+    Q_FLAG(Handlings)
+    // Not registered, and without a key for no flag: Qt hands these over as int.
+    enum Mark { Red = 0x1, Green = 0x2, Blue = 0x4 };
+    Q_DECLARE_FLAGS(Marks, Mark)
+    Q_FLAG(Marks)
+
+private:
+    Q_PROPERTY(QList<Thing*> things MEMBER things)
+    Q_PROPERTY(Handlings handling READ handling WRITE setHandling)
+    Q_PROPERTY(Marks marks READ marks WRITE setMarks)
+
+public:
+    Q_INVOKABLE explicit Crate(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    Handlings handling() const { return handling_; }
+    void setHandling(Handlings handling) { handling_ = handling; }
+    Marks marks() const { return marks_; }
+    void setMarks(Marks marks) { marks_ = marks; }
+    QList<Thing*> things;
+
+private:
+    Handlings handling_ = Fragile;
+    Marks marks_ = Red;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Crate::Handlings)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Crate::Marks)
+
 class TestJsonSerializer : public QObject
 {
     Q_OBJECT
@@ -213,6 +287,10 @@ private slots:
         qRegisterMetaType<tag_map>("tag_map");
         QJsonSerializer::registerMapConverters<Shape*>();
         QJsonSerializer::registerListConverters<Shape*>();
+        qRegisterMetaType<Thing*>();
+        qRegisterMetaType<Gadget*>();
+        qRegisterMetaType<Crate*>();
+        qRegisterMetaType<Crate::Handlings>();
     }
 
     void readsPolymorphicTree()
@@ -414,6 +492,158 @@ private slots:
         auto* read = serializer.deserialize<Drawing*>(json);
         QVERIFY(!read->section);
         delete read;
+    }
+
+    // The crates' list is known by its name alone, and their flags come in
+    // both of the kinds Qt hands properties over in.
+    void cratesAreWhatTheTestsNeed()
+    {
+        QVERIFY(!QMetaType::hasRegisteredConverterFunction(
+            qMetaTypeId<QList<Thing*>>(), QMetaType::QVariantList));
+        QVERIFY(!QMetaType::hasRegisteredConverterFunction(
+            QMetaType::QVariantList, qMetaTypeId<QList<Thing*>>()));
+        const QMetaObject& crate = Crate::staticMetaObject;
+        QCOMPARE(
+            crate.property(crate.indexOfProperty("handling")).userType(), qMetaTypeId<Crate::Handlings>());
+        QCOMPARE(crate.property(crate.indexOfProperty("marks")).userType(), int(QMetaType::Int));
+    }
+
+    void roundTripsCrates_data()
+    {
+        QTest::addColumn<QJsonObject>("json"); // as written
+        QTest::addColumn<bool>("enumAsInt");
+        QTest::addColumn<QStringList>("things"); // class/name of each entry, or "null"
+        QTest::addColumn<int>("handling");
+        QTest::addColumn<int>("marks");
+
+        const auto json = [](const char* text) { return QJsonDocument::fromJson(text).object(); };
+        QTest::newRow("no things, no flag") << json(R"({"things": [], "handling": "NoHandling", "marks": 0})")
+                                            << false << QStringList() << 0 << 0;
+        QTest::newRow("one thing, one flag")
+            << json(R"({"things": [{"name": "lamp", "weight": 2}], "handling": "Cold", "marks": "Green"})")
+            << false << QStringList { "Thing/lamp" } << 4 << 2;
+        QTest::newRow("several things, several flags")
+            << json(R"({"things": [{"name": "a", "weight": 1},
+                                   {"@class": "Gadget", "name": "b", "weight": 3, "charged": true},
+                                   null,
+                                   {"name": "c", "weight": 0}],
+                        "handling": "Fragile|Upright|Cold", "marks": "Red|Blue"})")
+            << false << QStringList { "Thing/a", "Gadget/b", "null", "Thing/c" } << 7 << 5;
+        QTest::newRow("no flag as numbers")
+            << json(R"({"things": [], "handling": 0, "marks": 0})") << true << QStringList() << 0 << 0;
+        QTest::newRow("one flag as numbers")
+            << json(R"({"things": [], "handling": 2, "marks": 4})") << true << QStringList() << 2 << 4;
+        QTest::newRow("several flags as numbers")
+            << json(R"({"things": [{"name": "a", "weight": 1}], "handling": 5, "marks": 7})") << true
+            << QStringList { "Thing/a" } << 5 << 7;
+        // As an enumeration value without a key is: key names would lose the bit.
+        QTest::newRow("a flag without a key as a number")
+            << json(R"({"things": [], "handling": 9, "marks": 10})") << false << QStringList() << 9 << 10;
+    }
+
+    void roundTripsCrates()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(bool, enumAsInt);
+        QFETCH(QStringList, things);
+        QFETCH(int, handling);
+        QFETCH(int, marks);
+
+        QJsonSerializer serializer;
+        serializer.setEnumAsInt(enumAsInt);
+        QObject owner;
+        auto* crate = serializer.deserialize<Crate*>(json, &owner);
+        QVERIFY(crate);
+        QCOMPARE(crate->parent(), &owner);
+        QStringList read;
+        for (Thing* thing : crate->things) {
+            if (!thing) {
+                read << QStringLiteral("null");
+                continue;
+            }
+            read << QStringLiteral("%1/%2").arg(
+                QString::fromLatin1(thing->metaObject()->className()), thing->name);
+            QCOMPARE(thing->parent(), crate);
+        }
+        QCOMPARE(read, things);
+        QCOMPARE(int(crate->handling()), handling);
+        QCOMPARE(int(crate->marks()), marks);
+
+        QCOMPARE(serializer.serializeObject(QVariant::fromValue(crate)), json);
+    }
+
+    // Flags are read as key names or as numbers, whichever way they were written.
+    void readsFlagsInBothForms_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QJsonValue>("json");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("no flag by name") << "handling" << QJsonValue("NoHandling") << 0;
+        QTest::newRow("no flag by number") << "handling" << QJsonValue(0) << 0;
+        QTest::newRow("one flag by name") << "handling" << QJsonValue("Upright") << 2;
+        QTest::newRow("one flag by number") << "handling" << QJsonValue(2) << 2;
+        QTest::newRow("flags by name") << "handling" << QJsonValue("Cold|Fragile") << 5;
+        QTest::newRow("flags by number") << "handling" << QJsonValue(5) << 5;
+        QTest::newRow("int flags: no flag by number") << "marks" << QJsonValue(0) << 0;
+        QTest::newRow("int flags: one flag by name") << "marks" << QJsonValue("Blue") << 4;
+        QTest::newRow("int flags: flags by name") << "marks" << QJsonValue("Green|Blue") << 6;
+        QTest::newRow("int flags: flags by number") << "marks" << QJsonValue(3) << 3;
+    }
+
+    void readsFlagsInBothForms()
+    {
+        QFETCH(QString, property);
+        QFETCH(QJsonValue, json);
+        QFETCH(int, expected);
+
+        QJsonSerializer serializer;
+        QScopedPointer<Crate> crate(serializer.deserialize<Crate*>(QJsonObject { { property, json } }));
+        QCOMPARE(
+            property == QLatin1String("handling") ? int(crate->handling()) : int(crate->marks()), expected);
+    }
+
+    void refusesBadCrates_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("message");
+
+        const auto json = [](const char* text) { return QJsonDocument::fromJson(text).object(); };
+        QTest::newRow("unknown flag key") << json(R"({"handling": "Fragile|Wet"})")
+                                          << R"($.handling: "Fragile|Wet" is no value of Handlings)";
+        QTest::newRow("unknown int flag key") << json(R"({"marks": "Purple"})") << "$.marks";
+        QTest::newRow("empty flag keys") << json(R"({"marks": ""})") << "$.marks";
+        QTest::newRow("boolean for flags") << json(R"({"handling": true})") << "$.handling: expected";
+        QTest::newRow("fraction for flags") << json(R"({"handling": 1.5})") << "$.handling";
+        QTest::newRow("object for things") << json(R"({"things": {}})") << "$.things: expected an array";
+        QTest::newRow("number among things")
+            << json(R"({"things": [{"name": "a"}, 3]})") << "$.things[1]: expected an object";
+        QTest::newRow("bad member of a thing")
+            << json(R"({"things": [{"name": "a"}, {"@class": "Gadget"}, {"weight": "heavy"}]})")
+            << "$.things[2].weight";
+        QTest::newRow("stranger among things")
+            << json(R"({"things": [{"name": "a"}, {"@class": "Stranger"}]})")
+            << "class \"Stranger\" is not a Thing";
+    }
+
+    void refusesBadCrates()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, message);
+
+        QJsonSerializer serializer;
+        QObject owner;
+        QPointer<QObject> sentinel = new QObject(&owner);
+        const int alive = Thing::alive;
+        try {
+            serializer.deserialize<Crate*>(json, &owner);
+            QFAIL("the bad input was accepted");
+        } catch (const QJsonDeserializationException& error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
+        QCOMPARE(owner.children().size(), 1);
+        QVERIFY(sentinel);
+        QCOMPARE(Thing::alive, alive);
     }
 
     void refusesUnknownTargets()
