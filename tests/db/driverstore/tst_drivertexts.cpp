@@ -1,3 +1,4 @@
+#include <support/logcapture.h>
 #include <driverstore/drivervocabulary.h>
 #include <logs/classlogs.h>
 
@@ -13,54 +14,7 @@ using DV = DriverVocabulary;
 
 namespace {
 
-struct LogEntry
-{
-    QString level;
-    QString function;
-    QString message;
-};
-
-// Routes the process-wide log into a file of its own and reads back the entries of the texts.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        classlogs* logs = classlogs::getInstance();
-        logs->setlogFolderName(dir_.path());
-        logs->setLogFileName(QStringLiteral("drivertexts"), 4096, 1);
-        logs->setVerbosityFile(utility::logs::LOG_FULL);
-        logs->emptyLogFile();
-        logs->fileOutputEnabled = true;
-    }
-    ~LogCapture()
-    {
-        classlogs* logs = classlogs::getInstance();
-        logs->fileOutputEnabled = false;
-        logs->stopLogging();
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    QList<LogEntry> entries() const
-    {
-        static const QRegularExpression pattern(
-            QStringLiteral(R"(^\S+ \[(\w+)\] (\S+) \((\S+):\d+\) (.*)$)"));
-        QFile file(classlogs::getInstance()->currentFilePath());
-        QList<LogEntry> result;
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return result;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch match = pattern.match(line);
-            if (match.hasMatch() && match.captured(3).startsWith(QLatin1String("drivervocabulary")))
-                result.append({ match.captured(1), match.captured(2), match.captured(4) });
-        }
-        return result;
-    }
-
-private:
-    QTemporaryDir dir_;
-};
+using LogEntry = LogCapture::Entry;
 
 // Notes every message looked up while installed and leaves the source text in place.
 class RecordingTranslator : public QTranslator
@@ -390,7 +344,7 @@ void TstDriverTexts::interfaceAndDriverNames()
 
 void TstDriverTexts::unknownDriverTypesAreLogged()
 {
-    LogCapture capture;
+    LogCapture capture(QStringLiteral("drivervocabulary"));
     DV vocabulary;
     QCOMPARE(
         vocabulary.getLocalizedInterfaceName(DV::DRIVER_TYPE_INTERNAL, DV::INTERFACE_TYPE_USB), QString());

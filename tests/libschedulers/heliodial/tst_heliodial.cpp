@@ -1,3 +1,4 @@
+#include <support/logcapture.h>
 #include <heliodial/heliodial.h>
 #include <logs/classlogs.h>
 
@@ -72,55 +73,7 @@ int minutesApart(const QTime& a, const QTime& b)
     return std::min(difference, 24 * 60 - difference);
 }
 
-struct LogEntry
-{
-    QString level;
-    QString function;
-    QString message;
-};
-
-// Routes the process-wide log into a file of its own and reads back the
-// entries written from the library.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        classlogs* logs = classlogs::getInstance();
-        logs->setlogFolderName(dir_.path());
-        logs->setLogFileName(QStringLiteral("heliodial"), 4096, 1);
-        logs->setVerbosityFile(utility::logs::LOG_FULL);
-        logs->emptyLogFile();
-        logs->fileOutputEnabled = true;
-    }
-    ~LogCapture()
-    {
-        classlogs* logs = classlogs::getInstance();
-        logs->fileOutputEnabled = false;
-        logs->stopLogging();
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    QList<LogEntry> entries() const
-    {
-        static const QRegularExpression pattern(
-            QStringLiteral(R"(^\S+ \[(\w+)\] (\S+) \((\S+):\d+\) (.*)$)"));
-        QFile file(classlogs::getInstance()->currentFilePath());
-        QList<LogEntry> result;
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return result;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch match = pattern.match(line);
-            if (match.hasMatch() && match.captured(3) == QLatin1String("heliodial.cpp"))
-                result.append({ match.captured(1), match.captured(2), match.captured(4) });
-        }
-        return result;
-    }
-
-private:
-    QTemporaryDir dir_;
-};
+using LogEntry = LogCapture::Entry;
 
 bool closeTo(double actual, double expected, double relative)
 {
@@ -230,7 +183,7 @@ private slots:
 
     void defaultObjectHasNothingCalculated()
     {
-        const LogCapture capture;
+        const LogCapture capture(QStringLiteral("heliodial.cpp"));
         heliodial_t sun;
 
         QVERIFY(!sun.getInit());
@@ -412,7 +365,7 @@ private slots:
         QFETCH(bool, sunAbove);
 
         const LocalZone zone(tzone);
-        const LogCapture capture;
+        const LogCapture capture(QStringLiteral("heliodial.cpp"));
         const auto sun = sunAt(latitude, longitude, tzone, date);
 
         if (sunAbove) {
@@ -529,7 +482,7 @@ private slots:
     void logsEachCalculation()
     {
         const LocalZone zone(1.0);
-        const LogCapture capture;
+        const LogCapture capture(QStringLiteral("heliodial.cpp"));
         qint64 now = secondsAt(QDate(2024, 3, 20), QTime(12, 0), 1.0);
         heliodial_t sun(52.52, 13.405, 1.0, [&now] { return now; });
 
@@ -575,7 +528,7 @@ private slots:
         const QDate date(2024, 3, 20);
         const auto noon = sunAt(52.52, 13.405, 1.0, date, QTime(12, 0));
 
-        const LogCapture capture;
+        const LogCapture capture(QStringLiteral("heliodial.cpp"));
         const heliodial_t copy(*noon);
         QVERIFY(capture.entries().isEmpty());
         QVERIFY(copy.parent() == nullptr);
