@@ -1,9 +1,12 @@
 #include "storehost.h"
 
+#include <QPointer>
+
 namespace stores {
 
 namespace {
 StoreHost* g_host = nullptr;
+QPointer<QObject> g_liveValuePeer;
 }
 
 StoreHost::~StoreHost()
@@ -20,6 +23,16 @@ StoreHost* StoreHost::instance()
 void StoreHost::setInstance(StoreHost* host)
 {
     g_host = host;
+}
+
+QObject* StoreHost::liveValuePeer()
+{
+    return g_liveValuePeer.data();
+}
+
+void StoreHost::setLiveValuePeer(QObject* peer)
+{
+    g_liveValuePeer = peer;
 }
 
 } // namespace stores

@@ -2,6 +2,7 @@
 
 #include "stores_global.h"
 
+#include <QObject>
 #include <QString>
 
 class ItemStore;
@@ -34,6 +35,14 @@ public:
     static StoreHost* instance();
     // Installs host (null removes it); the caller keeps ownership.
     static void setInstance(StoreHost* host);
+
+    // The object that carries live values to and from the bus (the network
+    // manager, on a thread of its own): it has the slot
+    // datapointCmd(QString, QString) and the signal
+    // datapointEvent(QString, QString). Elements are wired to it, queued.
+    // Null (the default) leaves elements unwired.
+    static QObject* liveValuePeer();
+    static void setLiveValuePeer(QObject* peer);
 };
 
 } // namespace stores

@@ -1,6 +1,7 @@
 #include "elementsmodel.h"
 
 #include "elementstore/elementstore.h"
+#include "storecore/storehost.h"
 #include "storecore/storepattern.h"
 
 #include <database/persistent/objects/elements/psoe_onoff.h>
@@ -164,6 +165,15 @@ void ElementsModel::objectBound(const QString& key, QObject* object)
 void ElementsModel::connectElement(const QString& key, ps_object_element_t* element)
 {
     element->setId(key);
+    // Commands go to the bus and live values come back across threads; a
+    // binding repeated for the same element must not wire it twice.
+    if (QObject* peer = stores::StoreHost::liveValuePeer()) {
+        const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        connect(element, SIGNAL(datapointCmd(QString, QString)), peer, SLOT(datapointCmd(QString, QString)),
+            queuedOnce);
+        connect(peer, SIGNAL(datapointEvent(QString, QString)), element, SLOT(datapointEvent(QString, QString)),
+            queuedOnce);
+    }
     const int type = element->getTypeEnum();
     if (type != ps_object_element_t::ELEMENT_TYPE_ROOM && type != ps_object_element_t::ELEMENT_TYPE_THERMOSTAT)
         return;

@@ -13,6 +13,7 @@
 #include <database/persistent/objects/elements/psoe_thermostat.h>
 
 #include <QAbstractItemModelTester>
+#include <QThread>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,6 +44,7 @@ private slots:
     void roomCheckFromNoRoomChangesNothing();
     void winterSummerReachesEveryThermostat();
     void presenceSimulationFunctions();
+    void liveValuesCrossToThePeerOnce();
     void createElementOfUnknownType();
 
 private:
@@ -516,6 +518,57 @@ void TstElementStore::createElementOfUnknownType()
     QVERIFY(qobject_cast<psoe_room*>(room));
     QCOMPARE(room->parent(), store.get());
     QVERIFY(store->getObjects_list().isEmpty());
+}
+
+// The network manager as the elements meet it: on a thread of its own, it
+// takes commands and sends live values.
+class PeerDouble : public QObject
+{
+    Q_OBJECT
+
+public:
+    QAtomicInt commands;
+    QThread* commandThread = nullptr;
+
+signals:
+    void datapointEvent(const QString& itemKey, const QString& value);
+
+public slots:
+    void datapointCmd(const QString&, const QString&)
+    {
+        commandThread = QThread::currentThread();
+        commands.ref();
+    }
+};
+
+void TstElementStore::liveValuesCrossToThePeerOnce()
+{
+    QThread thread;
+    PeerDouble peer;
+    peer.moveToThread(&thread);
+    thread.start();
+    stores::StoreHost::setLiveValuePeer(&peer);
+
+    auto* light = new psoe_onoff;
+    light->setFunction_map({ { "onoff", "7" } });
+    auto store = storeWith({ light });
+    const ps_elements_map map = store->getObjects_list();
+    for (int i = 0; i < 3; ++i) { // the store binds again on every new map
+        store->setObjects_list({});
+        store->setObjects_list(map);
+    }
+    light->cmd_on();
+    QTRY_COMPARE(int(peer.commands), 1);
+    QCOMPARE(peer.commandThread, &thread);
+    QTest::qWait(20);
+    QCOMPARE(int(peer.commands), 1);
+
+    emit peer.datapointEvent("7", "1");
+    QTRY_VERIFY(light->getStatus_onoff());
+
+    stores::StoreHost::setLiveValuePeer(nullptr);
+    thread.quit();
+    thread.wait();
 }
 
 QTEST_GUILESS_MAIN(TstElementStore)
