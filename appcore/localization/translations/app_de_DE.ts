@@ -1419,4 +1419,569 @@
         <translation>Neuer Datenpunkt</translation>
     </message>
 </context>
+<context>
+    <name>GuiFuncStore</name>
+    <message>
+        <source>Outdoor temperature</source>
+        <comment>Gui function: Outdoor temperature</comment>
+        <translation>Außentemperatur</translation>
+    </message>
+    <message>
+        <source>Indoor temperature</source>
+        <comment>Gui function: Indoor temperature</comment>
+        <translation>Innentemperatur</translation>
+    </message>
+    <message>
+        <source>STATUSBAR</source>
+        <comment>Gui function: BAOS Prefix for Outdoor temperature</comment>
+        <translation>STATUSLEISTE</translation>
+    </message>
+    <message>
+        <source>STATUSBAR</source>
+        <comment>Gui function: BAOS Prefix for Intdoor temperature</comment>
+        <translation>STATUSLEISTE</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <comment>main gui favorite page title</comment>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>UserPref</name>
+    <message>
+        <source>Disabled</source>
+        <comment>User preference Autostart disabled</comment>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <comment>User preference Android Foreground Autostart</comment>
+        <translation>Vordergrund</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <comment>User preference Android Background Autostart</comment>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Fatal</source>
+        <comment>User preference Log level fatal</comment>
+        <translation>Schwerwiegend</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <comment>User preference Log level exception</comment>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>User preference Log level error</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>User preference Log level warning</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment>User preference Log level info</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <comment>User preference Log level debug</comment>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>User preference Log level verbose</comment>
+        <translation>Vollständig</translation>
+    </message>
+</context>
+<context>
+    <name>UserStore</name>
+    <message>
+        <source>New user</source>
+        <comment>userStore instance default user name</comment>
+        <translation>Neuer Benutzer</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <comment>Localized name for administrator user</comment>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>Localized name for anonymous user</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Unknown user</source>
+        <comment>Localized name for unknown user</comment>
+        <translation>Unbekannter Benutzer</translation>
+    </message>
+    <message>
+        <source>System user with full permissions</source>
+        <comment>Localized description for administrator user</comment>
+        <translation>Systembenutzer mit allen Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Default user, active when no user logged in</source>
+        <comment>Localized description for anonymous user</comment>
+        <translation>Standardbenutzer, aktiv, solange niemand angemeldet ist</translation>
+    </message>
+    <message>
+        <source>No permissions</source>
+        <comment>Localized name for permission NONE</comment>
+        <translation>Keine Berechtigungen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <comment>Localized name for permission VIEW</comment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <comment>Localized name for permission OPERATION</comment>
+        <translation>Bedienen</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <comment>Localized name for permission SCHEDULES</comment>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>Localized name for permission SEQUENCES</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <source>Presence simulation</source>
+        <comment>Localized name for permission PRESENCE SIMULATION</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>User preferences</source>
+        <comment>Localized name for permission USER PREFERENCES</comment>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <comment>Localized name for permission ADMIN PREFERENCES</comment>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Localized name for permission UNKNOWN</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>No permission required at all</source>
+        <comment>Localized description for permission NONE</comment>
+        <translation>Keine Berechtigung erforderlich</translation>
+    </message>
+    <message>
+        <source>View elements</source>
+        <comment>Localized description for permission VIEW</comment>
+        <translation>Elemente anzeigen</translation>
+    </message>
+    <message>
+        <source>Operate on elements</source>
+        <comment>Localized description for permission OPERATION</comment>
+        <translation>Elemente bedienen</translation>
+    </message>
+    <message>
+        <source>Manage schedules</source>
+        <comment>Localized description for permission SCHEDULES</comment>
+        <translation>Zeitpläne verwalten</translation>
+    </message>
+    <message>
+        <source>Manage sequences</source>
+        <comment>Localized description for permission SEQUENCES</comment>
+        <translation>Sequenzen verwalten</translation>
+    </message>
+    <message>
+        <source>Access presence simulation</source>
+        <comment>Localized description for permission PRESENCE SIMULATION</comment>
+        <translation>Zugriff auf die Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>Access user preferences</source>
+        <comment>Localized description for permission USER PREFERENCES</comment>
+        <translation>Zugriff auf die Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <source>Access Administration</source>
+        <comment>Localized description for permission ADMIN PREFERENCES</comment>
+        <translation>Zugriff auf die Administration</translation>
+    </message>
+    <message>
+        <source>Operate central functions</source>
+        <comment>Localized description for permission OPERATION for rooms</comment>
+        <translation>Zentralfunktionen bedienen</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>Pavonis</source>
+        <comment>Device type localized name: Pavonis</comment>
+        <translation>Pavonis</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Device type localized name: unknown</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStore</name>
+    <message>
+        <source>None</source>
+        <comment>No device selected label</comment>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <comment>Localized connection mode &quot;Local connection&quot;</comment>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <comment>Localized connection mode &quot;Cloud&quot;</comment>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>PAIRED</source>
+        <comment>Device tag for &quot;paired&quot;</comment>
+        <translation>GEKOPPELT</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <comment>Device tag for &quot;default&quot; device</comment>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>PROG</source>
+        <comment>Device tag for &quot;offline programming&quot;</comment>
+        <translation>PROG</translation>
+    </message>
+</context>
+<context>
+    <name>RtNotificationsModel</name>
+    <message>
+        <source>KNX Interface with address %1 of type %2 not available. Please check your driver configuration.</source>
+        <comment>Error code 1001: Driver KNX interface with address not found description</comment>
+        <translation>KNX-Schnittstelle mit der Adresse %1 vom Typ %2 nicht verfügbar. Bitte prüfen Sie die Treiberkonfiguration.</translation>
+    </message>
+    <message>
+        <source>KNX datapoint %1 not found</source>
+        <comment>Error code 1002: KNX datapoint not found description</comment>
+        <translation>KNX-Datenpunkt %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>KNX bus not connected: %1</source>
+        <comment>Error code 1003: KNX bus disconnected description</comment>
+        <translation>KNX-Bus nicht verbunden: %1</translation>
+    </message>
+    <message>
+        <source>KNX driver access port terminated</source>
+        <comment>Error code 1004: KNX driver access port terminated description</comment>
+        <translation>Zugangsport des KNX-Treibers beendet</translation>
+    </message>
+    <message>
+        <source>Invalid KNX address configured in driver: %1</source>
+        <comment>Error code 1005: Invalid KNX address description</comment>
+        <translation>Ungültige KNX-Adresse im Treiber konfiguriert: %1</translation>
+    </message>
+    <message>
+        <source>KNX interface opening error with %1 address</source>
+        <comment>Error code 1006: KNX Interface opening error description</comment>
+        <translation>Fehler beim Öffnen der KNX-Schnittstelle mit der Adresse %1</translation>
+    </message>
+    <message>
+        <source>No KNX interface found</source>
+        <comment>Error code 1007: No KNX interface found description</comment>
+        <translation>Keine KNX-Schnittstelle gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to write to the bus %1</source>
+        <comment>Error code 1016: Unable to write to the bus description</comment>
+        <translation>Schreiben auf den Bus %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Database major version %1 higher than supported version %2, please update application</source>
+        <comment>Error code 1017: Database major version higher than suported version description</comment>
+        <translation>Hauptversion %1 der Datenbank ist höher als die unterstützte Version %2, bitte aktualisieren Sie die Anwendung</translation>
+    </message>
+    <message>
+        <source>Unable to load configuration</source>
+        <comment>Error code 1018: unable to load configuration description</comment>
+        <translation>Konfiguration kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Database migration error, unable to load configuration</source>
+        <comment>Error code 1019: database migration error description</comment>
+        <translation>Fehler bei der Datenbankmigration, Konfiguration kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Write KNX parameter memory successful</source>
+        <comment>Error code 1020: Write KNX user parameters succesful description</comment>
+        <translation>KNX-Parameterspeicher erfolgreich geschrieben</translation>
+    </message>
+    <message>
+        <source>Write KNX parameter memory failed! Please try again</source>
+        <comment>Error code 1021: Write KNX user parameters failed description</comment>
+        <translation>Schreiben des KNX-Parameterspeichers fehlgeschlagen! Bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Database major version %1 higher than supported version %2, please update application</source>
+        <comment>Error code 4001: Database major version higher than suported version description</comment>
+        <translation>Hauptversion %1 der Datenbank ist höher als die unterstützte Version %2, bitte aktualisieren Sie die Anwendung</translation>
+    </message>
+    <message>
+        <source>Unable to load configuration</source>
+        <comment>Error code 4002: unable to load configuration description</comment>
+        <translation>Konfiguration kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Database migration error, unable to load configuration</source>
+        <comment>Error code 4003: database migration error description</comment>
+        <translation>Fehler bei der Datenbankmigration, Konfiguration kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Loop detected in rule %1</source>
+        <comment>Error code 5001: Rule loop detected description</comment>
+        <translation>Schleife in Regel %1 erkannt</translation>
+    </message>
+    <message>
+        <source>With this version "%1" the data structure has changed (%3-&gt;%4).
+ The data has been converted. Please update your %2 configuration tool</source>
+        <comment>Info code 6001: database migration done description (on panel only)</comment>
+        <translation>Mit dieser Version „%1“ hat sich die Datenstruktur geändert (%3-&gt;%4).
+ Die Daten wurden konvertiert. Bitte aktualisieren Sie Ihr %2-Konfigurationswerkzeug</translation>
+    </message>
+    <message>
+        <source>Loop detected in sequence %1</source>
+        <comment>Error code 8001: Sequence loop detected description</comment>
+        <translation>Schleife in Sequenz %1 erkannt</translation>
+    </message>
+</context>
+<context>
+    <name>Control_DateFromUntilPicker</name>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>Validity range label</comment>
+        <translation>Gültig</translation>
+    </message>
+</context>
+<context>
+    <name>Control_DatePicker</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>Control_DateTumbler</name>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>Control_Dialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog popup button 'Cancel'</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>Dialog popup button 'Abort'</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Dialog popup button 'Close'</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>Dialog popup button 'Reset'</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Dialog popup button 'No'</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Dialog popup button 'Yes'</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Dialog popup button 'OK'</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Control_Disclaimer</name>
+    <message>
+        <source>Show this message again</source>
+        <comment>Disclaimer: switch label</comment>
+        <translation>Diese Meldung wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Disclaimer confirmation button label</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Control_PinInputBox</name>
+    <message>
+        <source>CANCEL</source>
+        <comment>PIN input box CANCEL button label</comment>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>PIN input box OK button label</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <comment>PIN input box DELETE button label</comment>
+        <translation>LÖSCHEN</translation>
+    </message>
+</context>
+<context>
+    <name>Control_Searchbox</name>
+    <message>
+        <source>Search...</source>
+        <comment>Conrol_Search: Search placeholder</comment>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>Control_TableCell</name>
+    <message>
+        <source>EDIT</source>
+        <comment>Settings table cell edit button</comment>
+        <translation>BEARBEITEN</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <comment>Settings table cell delete button </comment>
+        <translation>LÖSCHEN</translation>
+    </message>
+</context>
 </TS>

@@ -1419,4 +1419,569 @@
         <translation>Nuevo punto de datos</translation>
     </message>
 </context>
+<context>
+    <name>GuiFuncStore</name>
+    <message>
+        <source>Outdoor temperature</source>
+        <comment>Gui function: Outdoor temperature</comment>
+        <translation>Temperatura exterior</translation>
+    </message>
+    <message>
+        <source>Indoor temperature</source>
+        <comment>Gui function: Indoor temperature</comment>
+        <translation>Temperatura interior</translation>
+    </message>
+    <message>
+        <source>STATUSBAR</source>
+        <comment>Gui function: BAOS Prefix for Outdoor temperature</comment>
+        <translation>BARRA DE ESTADO</translation>
+    </message>
+    <message>
+        <source>STATUSBAR</source>
+        <comment>Gui function: BAOS Prefix for Intdoor temperature</comment>
+        <translation>BARRA DE ESTADO</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Favorites</source>
+        <comment>main gui favorite page title</comment>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>UserPref</name>
+    <message>
+        <source>Disabled</source>
+        <comment>User preference Autostart disabled</comment>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <comment>User preference Android Foreground Autostart</comment>
+        <translation>Primer plano</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <comment>User preference Android Background Autostart</comment>
+        <translation>Segundo plano</translation>
+    </message>
+    <message>
+        <source>Fatal</source>
+        <comment>User preference Log level fatal</comment>
+        <translation>Fatal</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <comment>User preference Log level exception</comment>
+        <translation>Excepción</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>User preference Log level error</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>User preference Log level warning</comment>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment>User preference Log level info</comment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <comment>User preference Log level debug</comment>
+        <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>User preference Log level verbose</comment>
+        <translation>Completo</translation>
+    </message>
+</context>
+<context>
+    <name>UserStore</name>
+    <message>
+        <source>New user</source>
+        <comment>userStore instance default user name</comment>
+        <translation>Nuevo usuario</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <comment>Localized name for administrator user</comment>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>Localized name for anonymous user</comment>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Unknown user</source>
+        <comment>Localized name for unknown user</comment>
+        <translation>Usuario desconocido</translation>
+    </message>
+    <message>
+        <source>System user with full permissions</source>
+        <comment>Localized description for administrator user</comment>
+        <translation>Usuario del sistema con todos los permisos</translation>
+    </message>
+    <message>
+        <source>Default user, active when no user logged in</source>
+        <comment>Localized description for anonymous user</comment>
+        <translation>Usuario predeterminado, activo mientras nadie ha iniciado sesión</translation>
+    </message>
+    <message>
+        <source>No permissions</source>
+        <comment>Localized name for permission NONE</comment>
+        <translation>Sin permisos</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <comment>Localized name for permission VIEW</comment>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <comment>Localized name for permission OPERATION</comment>
+        <translation>Controlar</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <comment>Localized name for permission SCHEDULES</comment>
+        <translation>Horarios</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>Localized name for permission SEQUENCES</comment>
+        <translation>Secuencias</translation>
+    </message>
+    <message>
+        <source>Presence simulation</source>
+        <comment>Localized name for permission PRESENCE SIMULATION</comment>
+        <translation>Simulación de presencia</translation>
+    </message>
+    <message>
+        <source>User preferences</source>
+        <comment>Localized name for permission USER PREFERENCES</comment>
+        <translation>Preferencias de usuario</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <comment>Localized name for permission ADMIN PREFERENCES</comment>
+        <translation>Administración</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Localized name for permission UNKNOWN</comment>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>No permission required at all</source>
+        <comment>Localized description for permission NONE</comment>
+        <translation>No se requiere ningún permiso</translation>
+    </message>
+    <message>
+        <source>View elements</source>
+        <comment>Localized description for permission VIEW</comment>
+        <translation>Ver elementos</translation>
+    </message>
+    <message>
+        <source>Operate on elements</source>
+        <comment>Localized description for permission OPERATION</comment>
+        <translation>Manejar elementos</translation>
+    </message>
+    <message>
+        <source>Manage schedules</source>
+        <comment>Localized description for permission SCHEDULES</comment>
+        <translation>Gestionar horarios</translation>
+    </message>
+    <message>
+        <source>Manage sequences</source>
+        <comment>Localized description for permission SEQUENCES</comment>
+        <translation>Gestionar secuencias</translation>
+    </message>
+    <message>
+        <source>Access presence simulation</source>
+        <comment>Localized description for permission PRESENCE SIMULATION</comment>
+        <translation>Acceso a la simulación de presencia</translation>
+    </message>
+    <message>
+        <source>Access user preferences</source>
+        <comment>Localized description for permission USER PREFERENCES</comment>
+        <translation>Acceso a las preferencias de usuario</translation>
+    </message>
+    <message>
+        <source>Access Administration</source>
+        <comment>Localized description for permission ADMIN PREFERENCES</comment>
+        <translation>Acceso a la administración</translation>
+    </message>
+    <message>
+        <source>Operate central functions</source>
+        <comment>Localized description for permission OPERATION for rooms</comment>
+        <translation>Manejar funciones centrales</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>Pavonis</source>
+        <comment>Device type localized name: Pavonis</comment>
+        <translation>Pavonis</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Device type localized name: unknown</comment>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStore</name>
+    <message>
+        <source>None</source>
+        <comment>No device selected label</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <comment>Localized connection mode &quot;Local connection&quot;</comment>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <comment>Localized connection mode &quot;Cloud&quot;</comment>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>PAIRED</source>
+        <comment>Device tag for &quot;paired&quot;</comment>
+        <translation>EMPAREJADO</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <comment>Device tag for &quot;default&quot; device</comment>
+        <translation>PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>PROG</source>
+        <comment>Device tag for &quot;offline programming&quot;</comment>
+        <translation>PROG</translation>
+    </message>
+</context>
+<context>
+    <name>RtNotificationsModel</name>
+    <message>
+        <source>KNX Interface with address %1 of type %2 not available. Please check your driver configuration.</source>
+        <comment>Error code 1001: Driver KNX interface with address not found description</comment>
+        <translation>La interfaz KNX con la dirección %1 de tipo %2 no está disponible. Compruebe la configuración del controlador.</translation>
+    </message>
+    <message>
+        <source>KNX datapoint %1 not found</source>
+        <comment>Error code 1002: KNX datapoint not found description</comment>
+        <translation>No se ha encontrado el punto de datos KNX %1</translation>
+    </message>
+    <message>
+        <source>KNX bus not connected: %1</source>
+        <comment>Error code 1003: KNX bus disconnected description</comment>
+        <translation>Bus KNX no conectado: %1</translation>
+    </message>
+    <message>
+        <source>KNX driver access port terminated</source>
+        <comment>Error code 1004: KNX driver access port terminated description</comment>
+        <translation>Puerto de acceso del controlador KNX finalizado</translation>
+    </message>
+    <message>
+        <source>Invalid KNX address configured in driver: %1</source>
+        <comment>Error code 1005: Invalid KNX address description</comment>
+        <translation>Dirección KNX no válida configurada en el controlador: %1</translation>
+    </message>
+    <message>
+        <source>KNX interface opening error with %1 address</source>
+        <comment>Error code 1006: KNX Interface opening error description</comment>
+        <translation>Error al abrir la interfaz KNX con la dirección %1</translation>
+    </message>
+    <message>
+        <source>No KNX interface found</source>
+        <comment>Error code 1007: No KNX interface found description</comment>
+        <translation>No se ha encontrado ninguna interfaz KNX</translation>
+    </message>
+    <message>
+        <source>Unable to write to the bus %1</source>
+        <comment>Error code 1016: Unable to write to the bus description</comment>
+        <translation>No se puede escribir en el bus %1</translation>
+    </message>
+    <message>
+        <source>Database major version %1 higher than supported version %2, please update application</source>
+        <comment>Error code 1017: Database major version higher than suported version description</comment>
+        <translation>La versión principal %1 de la base de datos es superior a la versión compatible %2; actualice la aplicación</translation>
+    </message>
+    <message>
+        <source>Unable to load configuration</source>
+        <comment>Error code 1018: unable to load configuration description</comment>
+        <translation>No se puede cargar la configuración</translation>
+    </message>
+    <message>
+        <source>Database migration error, unable to load configuration</source>
+        <comment>Error code 1019: database migration error description</comment>
+        <translation>Error en la migración de la base de datos; no se puede cargar la configuración</translation>
+    </message>
+    <message>
+        <source>Write KNX parameter memory successful</source>
+        <comment>Error code 1020: Write KNX user parameters succesful description</comment>
+        <translation>Memoria de parámetros KNX escrita correctamente</translation>
+    </message>
+    <message>
+        <source>Write KNX parameter memory failed! Please try again</source>
+        <comment>Error code 1021: Write KNX user parameters failed description</comment>
+        <translation>¡Error al escribir la memoria de parámetros KNX! Vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Database major version %1 higher than supported version %2, please update application</source>
+        <comment>Error code 4001: Database major version higher than suported version description</comment>
+        <translation>La versión principal %1 de la base de datos es superior a la versión compatible %2; actualice la aplicación</translation>
+    </message>
+    <message>
+        <source>Unable to load configuration</source>
+        <comment>Error code 4002: unable to load configuration description</comment>
+        <translation>No se puede cargar la configuración</translation>
+    </message>
+    <message>
+        <source>Database migration error, unable to load configuration</source>
+        <comment>Error code 4003: database migration error description</comment>
+        <translation>Error en la migración de la base de datos; no se puede cargar la configuración</translation>
+    </message>
+    <message>
+        <source>Loop detected in rule %1</source>
+        <comment>Error code 5001: Rule loop detected description</comment>
+        <translation>Bucle detectado en la regla %1</translation>
+    </message>
+    <message>
+        <source>With this version "%1" the data structure has changed (%3-&gt;%4).
+ The data has been converted. Please update your %2 configuration tool</source>
+        <comment>Info code 6001: database migration done description (on panel only)</comment>
+        <translation>Con esta versión «%1» la estructura de datos ha cambiado (%3-&gt;%4).
+ Los datos se han convertido. Actualice su herramienta de configuración de %2</translation>
+    </message>
+    <message>
+        <source>Loop detected in sequence %1</source>
+        <comment>Error code 8001: Sequence loop detected description</comment>
+        <translation>Bucle detectado en la secuencia %1</translation>
+    </message>
+</context>
+<context>
+    <name>Control_DateFromUntilPicker</name>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>Validity range label</comment>
+        <translation>Válido</translation>
+    </message>
+</context>
+<context>
+    <name>Control_DatePicker</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+</context>
+<context>
+    <name>Control_DateTumbler</name>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+</context>
+<context>
+    <name>Control_Dialog</name>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog popup button 'Cancel'</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>Dialog popup button 'Abort'</comment>
+        <translation>Abortar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Dialog popup button 'Close'</comment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>Dialog popup button 'Reset'</comment>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Dialog popup button 'No'</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Dialog popup button 'Yes'</comment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Dialog popup button 'OK'</comment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Control_Disclaimer</name>
+    <message>
+        <source>Show this message again</source>
+        <comment>Disclaimer: switch label</comment>
+        <translation>Mostrar este mensaje de nuevo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Disclaimer confirmation button label</comment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Control_PinInputBox</name>
+    <message>
+        <source>CANCEL</source>
+        <comment>PIN input box CANCEL button label</comment>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>PIN input box OK button label</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <comment>PIN input box DELETE button label</comment>
+        <translation>BORRAR</translation>
+    </message>
+</context>
+<context>
+    <name>Control_Searchbox</name>
+    <message>
+        <source>Search...</source>
+        <comment>Conrol_Search: Search placeholder</comment>
+        <translation>Buscar...</translation>
+    </message>
+</context>
+<context>
+    <name>Control_TableCell</name>
+    <message>
+        <source>EDIT</source>
+        <comment>Settings table cell edit button</comment>
+        <translation>EDITAR</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <comment>Settings table cell delete button </comment>
+        <translation>ELIMINAR</translation>
+    </message>
+</context>
 </TS>
