@@ -1,0 +1,3 @@
+#include "etsinfo.h"
+
+EtsInfo::EtsInfo(QObject* parent) : QObject(parent) { }
