@@ -1,0 +1,75 @@
+#include <datamodels/datamodeltypes.h>
+#include <theme/themetypes.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUrl>
+#include <QtQuickTest>
+
+// What the control tests need of their surroundings: pictures of a given size that are not
+// vector icons, and the program's catalogues.
+class ControlFixtures : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Installs the program's catalogue of a language ("de_DE", "es_ES"), or none for an empty
+    // name, for the controls made after the call.
+    Q_INVOKABLE bool useCatalogue(const QString& language)
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        bool loaded = true;
+        if (!language.isEmpty()) {
+            loaded = m_translator.load(QStringLiteral(":/localization/translations/app_%1.qm").arg(language));
+            if (loaded)
+                QCoreApplication::installTranslator(&m_translator);
+        }
+        return loaded;
+    }
+
+    // A PNG of that size, filled with one colour, written once per size.
+    Q_INVOKABLE QUrl picture(int width, int height)
+    {
+        if (!m_dir.isValid() || width <= 0 || height <= 0)
+            return QUrl();
+        const QString path = m_dir.filePath(QStringLiteral("picture_%1x%2.png").arg(width).arg(height));
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(QColor(QStringLiteral("#598aa4")));
+        if (!image.save(path, "PNG"))
+            return QUrl();
+        return QUrl::fromLocalFile(path);
+    }
+
+private:
+    QTranslator m_translator;
+    QTemporaryDir m_dir;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        registerDataModelTypes();
+        registerThemeTypes();
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty("controlFixtures", new ControlFixtures(engine));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_qml_controls, Setup)
+
+#include "tst_qml_controls.moc"
