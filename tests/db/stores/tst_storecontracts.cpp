@@ -4,7 +4,19 @@
 // invokables, slots, signals, properties and enums through the meta-object,
 // plain C++ members at compile time.
 
+#include <cloudstore/cloudstore.h>
+#include <cloudstore/userpref.h>
+#include <cloudstore/versionstore.h>
+#include <devicestore/device.h>
+#include <devicestore/devicestore.h>
 #include <elementstore/elementstore.h>
+#include <guifuncstore/etsinfo.h>
+#include <guifuncstore/favorites.h>
+#include <guifuncstore/guifunc.h>
+#include <guifuncstore/guifuncstore.h>
+#include <scenarystore/scenarystore.h>
+#include <schedulerstore/schedulerstore.h>
+#include <userstore/userstore.h>
 #include <itemstore/itemstore.h>
 #include <storecore/storeregistration.h>
 #include <storemodels/elementsmodel.h>
@@ -44,6 +56,14 @@ static_assert(sameMember<ps_elements_map (ElementStore::*)() const>(&ElementStor
 static_assert(sameMember<map_stringlist (ElementStore::*)() const>(&ElementStore::getPage_stack));
 static_assert(sameMember<void (ItemStore::*)(const QString&, ps_object_item_t*)>(&ItemStore::setInstance));
 static_assert(sameMember<ps_items_map (ItemStore::*)() const>(&ItemStore::getObjects_list));
+static_assert(sameMember<void (UserStore::*)(const QString&, QObject*)>(&UserStore::setInstance));
+static_assert(std::is_same_v<decltype(Device::connected), bool>);
+static_assert(sameMember<QString (DeviceStore::*)() const>(&DeviceStore::confRoot));
+static_assert(sameMember<void (DeviceStore::*)(const QString&)>(&DeviceStore::setConfRoot));
+static_assert(sameMember<ps_scenary_map (ScenaryStore::*)() const>(&ScenaryStore::getObjects_list));
+static_assert(sameMember<ps_schedulers_map (SchedulerStore::*)() const>(&SchedulerStore::getObjects_list));
+static_assert(sameMember<QString (Favorites::*)() const>(&Favorites::getTitle));
+static_assert(sameMember<QObject* (Favorites::*)() const>(&Favorites::getPage));
 static_assert(sameMember<QString (ElementsModel::*)()>(&ElementsModel::getNextId));
 static_assert(sameMember<void (ElementsModel::*)(ps_elements_map*)>(&ElementsModel::setObjectsList));
 static_assert(sameMember<void (ItemModel::*)(ps_items_map*)>(&ItemModel::setObjectsList));
@@ -156,6 +176,110 @@ void TstStoreContracts::member_data()
     row(items, Invokable, "removeInstance(QString)");
     row(items, Signal, "item_removed(QString)");
     row(items, Invokable, "getNextId()", "QString");
+
+    // GUI functions, favourites, ETS information.
+    const QMetaObject* guifunc = &GuiFunc::staticMetaObject;
+    for (const char* name : { "id", "name", "type" })
+        row(guifunc, Property, name, "QString");
+    row(guifunc, Property, "enabled", "bool");
+    const QMetaObject* guifuncs = &GuiFuncStore::staticMetaObject;
+    row(guifuncs, Property, "guifunction", "map_guifunc");
+    row(guifuncs, Enum, "GuiFunctionsEnum::GUI_FUNCTIONS_TEMPERATURE_OUTDOOR", "1");
+    row(guifuncs, Enum, "GuiFunctionsEnum::GUI_FUNCTIONS_TEMPERATURE_INDOOR", "2");
+    for (const char* name : { "getGuiFuncKey(int)", "getLocalizedPrefix(int)", "getLocalizedGuiFuncName(int)" })
+        row(guifuncs, Invokable, name, "QString");
+    const QMetaObject* favorites = &Favorites::staticMetaObject;
+    row(favorites, Property, "element_list", "QStringList");
+    row(favorites, Signal, "element_listChanged(QStringList)");
+    row(favorites, Signal, "nameChanged(QString)");
+    const QMetaObject* ets = &EtsInfo::staticMetaObject;
+    for (const char* name : { "location", "address", "name", "project" })
+        row(ets, Property, name, "QString");
+    row(ets, Property, "rooms", "QStringList");
+
+    // Schedules and scenes.
+    const QMetaObject* schedulers = &SchedulerStore::staticMetaObject;
+    const QString schedulerPtr = "database::persistent::objects::ps_object_scheduler_t*";
+    row(schedulers, Property, "objects_list", "ps_schedulers_map");
+    row(schedulers, Property, "enabled", "bool");
+    row(schedulers, Invokable, "setScheduler(QString," + schedulerPtr + ")");
+    row(schedulers, Invokable, "removeScheduler(QString)");
+    row(schedulers, Signal, "objects_listChanged(ps_schedulers_map)");
+    const QMetaObject* scenes = &ScenaryStore::staticMetaObject;
+    const QString scenePtr = "database::persistent::objects::ps_object_scenary_t*";
+    row(scenes, Property, "objects_list", "ps_scenary_map");
+    row(scenes, Property, "enabled", "bool");
+    row(scenes, Invokable, "setScenary(QString," + scenePtr + ")");
+    row(scenes, Invokable, "removeScenary(QString)");
+    row(scenes, Invokable, "getScenaryByKey(QString)", scenePtr);
+    row(scenes, Invokable, "nextScenarioId()", "QString");
+    row(scenes, Invokable, "createEmptyScenario(DbMan*,QString,QString,QString)");
+    row(scenes, Invokable, "createScenaryFrom(" + scenePtr + ")", scenePtr);
+    row(scenes, Invokable, "getScenaryKey(" + scenePtr + ")", "QString");
+    row(scenes, Signal, "objects_listChanged(ps_scenary_map)");
+
+    // Users.
+    const QMetaObject* users = &UserStore::staticMetaObject;
+    const QString userPtr = "database::persistent::objects::ps_object_user_t*";
+    row(users, Property, "objects_list", "ps_users_map");
+    row(users, Property, "masterlogin", "bool");
+    row(users, Invokable, "getInstanceByKey(QString)", userPtr);
+    row(users, Invokable, "getUserKeyByHash(QString)", "QString");
+    row(users, Invokable, "isPanelMasterPass(QString)", "bool");
+    row(users, Invokable, "getLocalizedUserName(QString)", "QString");
+    row(users, Invokable, "getLocalizedPermissionName(int)", "QString");
+    row(users, Invokable, "removeInstance(QString)");
+
+    // Devices.
+    const QMetaObject* device = &Device::staticMetaObject;
+    for (const char* name : { "name", "serial", "index", "hostname", "ipaddress" })
+        row(device, Property, name, "QString");
+    row(device, Property, "flags", "int");
+    row(device, Property, "type", "int");
+    row(device, Property, "paired", "bool");
+    row(device, Signal, "flagsChanged(int)");
+    row(device, Enum, "DeviceFlag::DEVICE_FLAG_LOCAL_MODE", "1");
+    row(device, Enum, "DeviceFlag::DEVICE_FLAG_OFFLINE_PROG", "2");
+    row(device, Enum, "DeviceFlag::DEVICE_FLAG_PENDING_OFFLINE_CHANGES", "4");
+    row(device, Enum, "DeviceType::DEVICE_TYPE_UNKNOWN", "-1");
+    row(device, Enum, "DeviceType::DEVICE_TYPE_PAVONIS", "0");
+    row(device, Invokable, "getFlag(int)", "bool");
+    row(device, Invokable, "getLocalizedDeviceTypeName(int)", "QString");
+    const QMetaObject* devices = &DeviceStore::staticMetaObject;
+    row(devices, Property, "devices", "device_map");
+    row(devices, Property, "default_device", "QString");
+    row(devices, Property, "model", "DeviceModel*");
+    row(devices, Property, "currentDevice", "Device*");
+    row(devices, Property, "currentKey", "QString");
+    row(devices, Invokable, "setDevice(QString,Device*)");
+    row(devices, Invokable, "removeDevice(QString)");
+    row(devices, Signal, "currentKeyChanged(QString)");
+    row(devices, Invokable, "getInstanceByKey(QString)", "Device*");
+    row(devices, Invokable, "getLocalizedLabelNoDevice()", "QString");
+
+    // Cloud, preferences, versions.
+    const QMetaObject* cloud = &CloudStore::staticMetaObject;
+    row(cloud, Property, "enabled", "bool");
+    row(cloud, Property, "token", "QString");
+    row(cloud, Slot, "setEnabled(bool)");
+    row(cloud, Slot, "setToken(QString)");
+    const QMetaObject* prefs = &UserPref::staticMetaObject;
+    for (const char* name : { "demo_mode", "log_enabled", "discl_update", "discl_update_export" })
+        row(prefs, Property, name, "bool");
+    for (const char* name : { "language", "last_ver" })
+        row(prefs, Property, name, "QString");
+    for (const char* name : { "log_level", "theme" })
+        row(prefs, Property, name, "int");
+    row(prefs, Enum, "AutostartMode::AUTOSTART_MODE_DISABLED", "0");
+    row(prefs, Enum, "AutostartMode::AUTOSTART_MODE_ANDROID_FOREGROUND", "1");
+    row(prefs, Enum, "AutostartMode::AUTOSTART_MODE_ANDROID_BACKGROUND", "2");
+    row(prefs, Invokable, "getLocalizedLogLevel(int)", "QString");
+    const QMetaObject* versions = &VersionStore::staticMetaObject;
+    for (const char* name : { "dca", "configurator", "device" })
+        row(versions, Property, name, "VersionInfo*");
+    const QMetaObject* version = &VersionInfo::staticMetaObject;
+    for (const char* name : { "major", "minor", "revision" })
+        row(version, Property, name, "QString");
 }
 
 void TstStoreContracts::member()
@@ -200,7 +324,8 @@ void TstStoreContracts::constructibleAsNeighboursMakeThem()
     // The serializer and QML make stores through their pointer meta type and
     // an invokable constructor taking the parent.
     QObject parent;
-    for (const char* name : { "ElementStore*", "ItemStore*" }) {
+    for (const char* name : { "ElementStore*", "ItemStore*", "GuiFuncStore*", "SchedulerStore*", "ScenaryStore*",
+             "UserStore*", "DeviceStore*", "UserPref*", "VersionStore*", "Favorites*", "EtsInfo*" }) {
         const int type = QMetaType::type(name);
         QVERIFY2(type != QMetaType::UnknownType, name);
         const QMetaObject* meta = QMetaType::metaObjectForType(type);
