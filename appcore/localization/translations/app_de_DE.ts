@@ -1984,4 +1984,1020 @@
         <translation>LÖSCHEN</translation>
     </message>
 </context>
+<context>
+    <name>ConnectivityModel</name>
+    <message>
+        <source>UNKNOWN</source>
+        <comment>Connectivity status name: unknown status</comment>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>Unknown status</source>
+        <comment>Connectivity status description: unknown status</comment>
+        <translation>Unbekannter Status</translation>
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <comment>Connectivity status name: offline status</comment>
+        <translation>OFFLINE</translation>
+    </message>
+    <message>
+        <source>Not possible to establish a connection to the device</source>
+        <comment>Connectivity status description: offline status</comment>
+        <translation>Es kann keine Verbindung zum Gerät hergestellt werden</translation>
+    </message>
+    <message>
+        <source>OFFLINE PROGRAMMING</source>
+        <comment>Connectivity status name: offline programming status</comment>
+        <translation>OFFLINE-PROGRAMMIERUNG</translation>
+    </message>
+    <message>
+        <source>Not connecting to the device, changes are stored in local database and can be synchronized to the device later</source>
+        <comment>Connectivity status description: offline programming status</comment>
+        <translation>Keine Verbindung zum Gerät: Änderungen werden in der lokalen Datenbank gespeichert und können später mit dem Gerät synchronisiert werden</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <comment>Connectivity status name: error status</comment>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Error on trying to connect to device</source>
+        <comment>Connectivity status description: error status</comment>
+        <translation>Fehler beim Verbindungsaufbau zum Gerät</translation>
+    </message>
+    <message>
+        <source>TRYING TO CONNECT</source>
+        <comment>Connectivity statusname: trying to connect status</comment>
+        <translation>VERBINDUNG WIRD HERGESTELLT</translation>
+    </message>
+    <message>
+        <source>Trying to connect to device</source>
+        <comment>Connectivity status description: trying to connect status</comment>
+        <translation>Verbindung zum Gerät wird hergestellt</translation>
+    </message>
+    <message>
+        <source>WAIT FOR CORE SERVICES</source>
+        <comment>Connectivity status name: wait for core services status</comment>
+        <translation>WARTEN AUF KERNDIENSTE</translation>
+    </message>
+    <message>
+        <source>Connected to device, waiting for core services</source>
+        <comment>Connectivity status description: wait for core services status</comment>
+        <translation>Mit dem Gerät verbunden, Kerndienste werden erwartet</translation>
+    </message>
+    <message>
+        <source>CONNECTED LOCALLY</source>
+        <comment>Connectivity status name: local connected status</comment>
+        <translation>LOKAL VERBUNDEN</translation>
+    </message>
+    <message>
+        <source>Connected to device through local network</source>
+        <comment>Connectivity status description: local connected status</comment>
+        <translation>Über das lokale Netzwerk mit dem Gerät verbunden</translation>
+    </message>
+    <message>
+        <source>DEMO MODE</source>
+        <comment>Connectivity status name: demo status</comment>
+        <translation>DEMOMODUS</translation>
+    </message>
+    <message>
+        <source>Demo project is shown, App can be used as usual, but changes won't be saved permanently</source>
+        <comment>Connectivity status description: demo status</comment>
+        <translation>Ein Demoprojekt wird angezeigt. Die App kann wie gewohnt verwendet werden, Änderungen werden jedoch nicht dauerhaft gespeichert</translation>
+    </message>
+    <message>
+        <source>CONNECTED OVER CLOUD</source>
+        <comment>Connectivity status name: cloud connected status</comment>
+        <translation>ÜBER DIE CLOUD VERBUNDEN</translation>
+    </message>
+    <message>
+        <source>Connected to device through cloud</source>
+        <comment>Connectivity status description: cloud connected status</comment>
+        <translation>Über die Cloud mit dem Gerät verbunden</translation>
+    </message>
+    <message>
+        <source>CONNECTED TO THE CLOUD</source>
+        <comment>Connectivity status name: product connected to cloud status</comment>
+        <translation>MIT DER CLOUD VERBUNDEN</translation>
+    </message>
+    <message>
+        <source>%1 connected to the cloud</source>
+        <comment>Connectivity status description: product connected to cloud status</comment>
+        <translation>%1 ist mit der Cloud verbunden</translation>
+    </message>
+    <message>
+        <source>NOT CONNECTED TO THE CLOUD</source>
+        <comment>Connectivity status name: product not connected to cloud status</comment>
+        <translation>NICHT MIT DER CLOUD VERBUNDEN</translation>
+    </message>
+    <message>
+        <source>%1 not connected to the cloud</source>
+        <comment>Connectivity status description: product not connected to cloud status</comment>
+        <translation>%1 ist nicht mit der Cloud verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <source>Auto</source>
+        <comment>Localized language name for language auto detection</comment>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>Localized language name for language key "en"</comment>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>Localized language name for language key "de"</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <comment>Localized language name for language key "es"</comment>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: neutral standard no picture title</comment>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Carport</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Carport picture title</comment>
+        <translation>Carport</translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Garden picture title</comment>
+        <translation>Garten</translation>
+    </message>
+    <message>
+        <source>Dining/Bar</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Dining/Bar picture title</comment>
+        <translation>Restaurant/Bar</translation>
+    </message>
+    <message>
+        <source>Reception</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Reception picture title</comment>
+        <translation>Empfang</translation>
+    </message>
+    <message>
+        <source>Lecture Hall</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Lecture Hall picture title</comment>
+        <translation>Hörsaal</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Meeting picture title</comment>
+        <translation>Besprechungsraum</translation>
+    </message>
+    <message>
+        <source>Open Plan Office</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Open Plan Office picture title</comment>
+        <translation>Großraumbüro</translation>
+    </message>
+    <message>
+        <source>Bath</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Bath picture title</comment>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Children picture title</comment>
+        <translation>Kinderzimmer</translation>
+    </message>
+    <message>
+        <source>Dining</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Dining picture title</comment>
+        <translation>Esszimmer</translation>
+    </message>
+    <message>
+        <source>Homeoffice</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Homeoffice picture title</comment>
+        <translation>Arbeitszimmer</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Kitchen picture title</comment>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>Living</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Living picture title</comment>
+        <translation>Wohnzimmer</translation>
+    </message>
+    <message>
+        <source>Sleeping</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Sleeping picture title</comment>
+        <translation>Schlafzimmer</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: Sport picture title</comment>
+        <translation>Fitnessraum</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <comment>Room color selection: transparent</comment>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>Room color selection: yellow</comment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <comment>Room color selection: light orange</comment>
+        <translation>hellorange</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>Room color selection: orange</comment>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>Room color selection: blue</comment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <comment>Room color selection: pink</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>Room color selection: red</comment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <comment>Room color selection: light blue</comment>
+        <translation>hellblau</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <comment>Room color selection: light green</comment>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <comment>Room color selection: lime</comment>
+        <translation>limettengrün</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <comment>Room color selection: dark blue</comment>
+        <translation>dunkelblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <comment>Room color selection: purple</comment>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>turquoise</source>
+        <comment>Room color selection: turquoise</comment>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>DPT1.001 Switch</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.001 switch</comment>
+        <translation>DPT1.001 Schalten</translation>
+    </message>
+    <message>
+        <source>DPT5.010 0..255</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT5.0.10 0...255</comment>
+        <translation>DPT5.010 0..255</translation>
+    </message>
+    <message>
+        <source>DPT5.001 0..100</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT5.001 0...100</comment>
+        <translation>DPT5.001 0..100</translation>
+    </message>
+    <message>
+        <source>DPT5.003 0..360</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT5.003 0...360</comment>
+        <translation>DPT5.003 0..360</translation>
+    </message>
+    <message>
+        <source>DPT6.010 -128..127</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT6.010 -128...127</comment>
+        <translation>DPT6.010 -128..127</translation>
+    </message>
+    <message>
+        <source>DPT7.001 0..65535</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT7.001 0...65535</comment>
+        <translation>DPT7.001 0..65535</translation>
+    </message>
+    <message>
+        <source>DPT8.001 −32768..32767</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT8.001 −32768...32767</comment>
+        <translation>DPT8.001 −32768..32767</translation>
+    </message>
+    <message>
+        <source>DPT9.* 2byte floating point</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT9.* 2byte floating point</comment>
+        <translation>DPT9.* 2-Byte-Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>DPT12.001 0..4294967295</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT12.001 0...4294967295</comment>
+        <translation>DPT12.001 0..4294967295</translation>
+    </message>
+    <message>
+        <source>DPT13.001 −2147483648..2147483647</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT13.001 −2147483648...2147483647</comment>
+        <translation>DPT13.001 −2147483648..2147483647</translation>
+    </message>
+    <message>
+        <source>DPT14.* 4 byte floating point</source>
+        <comment>Custom slider BAOS mode KNX DPT selection list DPT14.* 4 byte floating point</comment>
+        <translation>DPT14.* 4-Byte-Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>DPT1.001 switch</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.001 switch</comment>
+        <translation>DPT1.001 schalten</translation>
+    </message>
+    <message>
+        <source>DPT1.002 boolean</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.002 boolean</comment>
+        <translation>DPT1.002 boolesch</translation>
+    </message>
+    <message>
+        <source>DPT1.003 enable</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.003 enable</comment>
+        <translation>DPT1.003 freigeben</translation>
+    </message>
+    <message>
+        <source>DPT1.004 ramp</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.004 ramp</comment>
+        <translation>DPT1.004 Rampe</translation>
+    </message>
+    <message>
+        <source>DPT1.005 alarm</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.005 alarm</comment>
+        <translation>DPT1.005 Alarm</translation>
+    </message>
+    <message>
+        <source>DPT1.006 binary value</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.006 binary value</comment>
+        <translation>DPT1.006 Binärwert</translation>
+    </message>
+    <message>
+        <source>DPT1.007 step</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.007 step</comment>
+        <translation>DPT1.007 Schritt</translation>
+    </message>
+    <message>
+        <source>DPT1.008 up/down</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.008 up/down</comment>
+        <translation>DPT1.008 auf/ab</translation>
+    </message>
+    <message>
+        <source>DPT1.009 open/close</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.009 open/close</comment>
+        <translation>DPT1.009 öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>DPT1.010 start/stop</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.010 start</comment>
+        <translation>DPT1.010 Start/Stopp</translation>
+    </message>
+    <message>
+        <source>DPT1.011 state</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.011 state</comment>
+        <translation>DPT1.011 Zustand</translation>
+    </message>
+    <message>
+        <source>DPT1.012 invert</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.012 invert</comment>
+        <translation>DPT1.012 invertieren</translation>
+    </message>
+    <message>
+        <source>DPT1.013 dim send style</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.013 dim send style</comment>
+        <translation>DPT1.013 Dimm-Sendeverhalten</translation>
+    </message>
+    <message>
+        <source>DPT1.014 input source</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.014 input source</comment>
+        <translation>DPT1.014 Eingangsquelle</translation>
+    </message>
+    <message>
+        <source>DPT1.015 reset</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.015 reset</comment>
+        <translation>DPT1.015 Reset</translation>
+    </message>
+    <message>
+        <source>DPT1.016 acknowledge</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.016 acknowledge</comment>
+        <translation>DPT1.016 Quittierung</translation>
+    </message>
+    <message>
+        <source>DPT1.017 trigger</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.017 Trigger</comment>
+        <translation>DPT1.017 Trigger</translation>
+    </message>
+    <message>
+        <source>DPT1.018 occupancy</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.018 occupancy</comment>
+        <translation>DPT1.018 Belegung</translation>
+    </message>
+    <message>
+        <source>DPT1.019 window/door</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.019 window/door</comment>
+        <translation>DPT1.019 Fenster/Tür</translation>
+    </message>
+    <message>
+        <source>DPT1.021 logical function</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.021 logical function</comment>
+        <translation>DPT1.021 logische Funktion</translation>
+    </message>
+    <message>
+        <source>DPT1.022 scene</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.022 scene AB</comment>
+        <translation>DPT1.022 Szene</translation>
+    </message>
+    <message>
+        <source>DPT1.023 shutter/blinds mode</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.023 shutter/blinds mode</comment>
+        <translation>DPT1.023 Rollladen-/Jalousiemodus</translation>
+    </message>
+    <message>
+        <source>DPT1.024 day/night</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.024 day/night</comment>
+        <translation>DPT1.024 Tag/Nacht</translation>
+    </message>
+    <message>
+        <source>DPT1.100 heat/cool</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT1.100 heat/cool</comment>
+        <translation>DPT1.100 Heizen/Kühlen</translation>
+    </message>
+    <message>
+        <source>DPT5.001 percentage</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT5.001 percentage</comment>
+        <translation>DPT5.001 Prozent</translation>
+    </message>
+    <message>
+        <source>DPT5.003 angle</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT5.003 angle</comment>
+        <translation>DPT5.003 Winkel</translation>
+    </message>
+    <message>
+        <source>DPT5.005 ratio</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT5.005 ratio</comment>
+        <translation>DPT5.005 Verhältnis</translation>
+    </message>
+    <message>
+        <source>DPT5.006 tariff</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT5.006 Tariff</comment>
+        <translation>DPT5.006 Tarif</translation>
+    </message>
+    <message>
+        <source>DPT5.010 counter pulses</source>
+        <comment>Command button BAOS mode KNX DPT selection list DPT5.010 counter pulses</comment>
+        <translation>DPT5.010 Zählimpulse</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <comment>Command button KNX BAOS DPT1.* localized do nothing</comment>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>Command button KNX BAOS DPT1.001 localized off</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Command button KNX BAOS DPT1.001 localized on</comment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>Command button KNX BAOS DPT1.002 localized false</comment>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>Command button KNX BAOS DPT1.002 localized true</comment>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <comment>Command button KNX BAOS DPT1.003 localized disable</comment>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>Command button KNX BAOS DPT1.003 localized enable</comment>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>No ramp</source>
+        <comment>Command button KNX BAOS DPT1.004 localized no ramp</comment>
+        <translation>Keine Rampe</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <comment>Command button KNX BAOS DPT1.004 localized ramp</comment>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <comment>Command button KNX BAOS DPT1.005 localized no alarm</comment>
+        <translation>Kein Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <comment>Command button KNX BAOS DPT1.005 localized alarm</comment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Command button KNX BAOS DPT1.006 localized low</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Command button KNX BAOS DPT1.006 localized high</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <comment>Command button KNX BAOS DPT1.007 localized decrease</comment>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <comment>Command button KNX BAOS DPT1.007 localized increase</comment>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>Command button KNX BAOS DPT1.008 localized up</comment>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>Command button KNX BAOS DPT1.008 localized down</comment>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>Command button KNX BAOS DPT1.009 localized open</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Command button KNX BAOS DPT1.009 localized close</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Command button KNX BAOS DPT1.010 localized stop</comment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>Command button KNX BAOS DPT1.010 localized start</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>Command button KNX BAOS DPT1.011 localized inactive</comment>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>Command button KNX BAOS DPT1.011 localized activet</comment>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Not inverted</source>
+        <comment>Command button KNX BAOS DPT1.012 localized not inverted</comment>
+        <translation>Nicht invertiert</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <comment>Command button KNX BAOS DPT1.012 localized inverted</comment>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Start/stop</source>
+        <comment>Command button KNX BAOS DPT1.013 localized start/stop</comment>
+        <translation>Start/Stopp</translation>
+    </message>
+    <message>
+        <source>Cyclically</source>
+        <comment>Command button KNX BAOS DPT1.013 localized cyclically</comment>
+        <translation>Zyklisch</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <comment>Command button KNX BAOS DPT1.014 localized fixed</comment>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <comment>Command button KNX BAOS DPT1.014 localized calculated</comment>
+        <translation>Berechnet</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <comment>Command button KNX BAOS DPT1.015 localized no action</comment>
+        <translation>Keine Aktion</translation>
+    </message>
+    <message>
+        <source>Reset command</source>
+        <comment>Command button KNX BAOS DPT1.015 localized reset command</comment>
+        <translation>Rücksetzbefehl</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <comment>Command button KNX BAOS DPT1.016 localized no action</comment>
+        <translation>Keine Aktion</translation>
+    </message>
+    <message>
+        <source>Acknowledge command</source>
+        <comment>Command button KNX BAOS DPT1.016 localized acknowledge command</comment>
+        <translation>Quittierbefehl</translation>
+    </message>
+    <message>
+        <source>Trigger (0)</source>
+        <comment>Command button KNX BAOS DPT1.017 localized trigger 0</comment>
+        <translation>Trigger (0)</translation>
+    </message>
+    <message>
+        <source>Trigger (1)</source>
+        <comment>Command button KNX BAOS DPT1.017 localized trigger 1</comment>
+        <translation>Trigger (1)</translation>
+    </message>
+    <message>
+        <source>Not occupied</source>
+        <comment>Command button KNX BAOS DPT1.018 localized not occupied</comment>
+        <translation>Nicht belegt</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <comment>Command button KNX BAOS DPT1.018 localized occupied</comment>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <comment>Command button KNX BAOS DPT1.019 localized fclosed</comment>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>Command button KNX BAOS DPT1.019 localized open</comment>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Logical function OR</source>
+        <comment>Command button KNX BAOS DPT1.021 localized logical OR</comment>
+        <translation>Logische Funktion ODER</translation>
+    </message>
+    <message>
+        <source>Logical function AND</source>
+        <comment>Command button KNX BAOS DPT1.021 localized logical AND</comment>
+        <translation>Logische Funktion UND</translation>
+    </message>
+    <message>
+        <source>Scene A</source>
+        <comment>Command button KNX BAOS DPT1.022 localized scene A</comment>
+        <translation>Szene A</translation>
+    </message>
+    <message>
+        <source>Scene B</source>
+        <comment>Command button KNX BAOS DPT1.022 localized scene B</comment>
+        <translation>Szene B</translation>
+    </message>
+    <message>
+        <source>Only move Up/Down mode</source>
+        <comment>Command button KNX BAOS DPT1.023 localized move up/down</comment>
+        <translation>Nur Auf/Ab-Modus</translation>
+    </message>
+    <message>
+        <source>Move Up/Down + StepStop mode</source>
+        <comment>Command button KNX BAOS DPT1.023 localized move/step up/down</comment>
+        <translation>Auf/Ab + Schritt/Stopp-Modus</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>Command button KNX BAOS DPT1.024 localized day</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>Command button KNX BAOS DPT1.024 night</comment>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <comment>Command button KNX BAOS DPT1.100 localized heat</comment>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <comment>Command button KNX BAOS DPT1.100 localized cool</comment>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Localized theme "Light"</comment>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>Localized theme "Dark"</comment>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Custom slider icon selection: none</comment>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <comment>Custom slider icon selection: generic</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <comment>Custom slider icon selection: counter</comment>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Datalog</source>
+        <comment>Custom slider icon selection: datalog</comment>
+        <translation>Datenlogger</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <comment>Custom slider icon selection: humidity</comment>
+        <translation>Luftfeuchtigkeit</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <comment>Custom slider icon selection: heating</comment>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Custom slider icon selection: light</comment>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <comment>Custom slider icon selection: cooling</comment>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <comment>Custom slider icon selection: temperature</comment>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <comment>Custom slider icon selection: weather</comment>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <comment>Custom slider icon selection: ventilation</comment>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <comment>Custom slider icon selection: energy</comment>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Generic meter</source>
+        <comment>Custom slider icon selection: generic meter</comment>
+        <translation>Allgemeiner Zähler</translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <comment>Custom slider icon selection: CO2</comment>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <comment>Custom slider icon selection: Wind speed</comment>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <comment>Custom slider icon selection: brightness</comment>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Command button icon selection: none</comment>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <comment>Command button icon selection: counter</comment>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Datalog</source>
+        <comment>Command button icon selection: datalog</comment>
+        <translation>Datenlogger</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <comment>Command button icon selection: humidity</comment>
+        <translation>Luftfeuchtigkeit</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <comment>Command button icon selection: heating</comment>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Command button icon selection: light</comment>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <comment>Command button icon selection: cooling</comment>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <comment>Command button icon selection: temperature</comment>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <comment>Command button icon selection: weather</comment>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <comment>Command button icon selection: ventilation</comment>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <comment>Command button icon selection: energy</comment>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Generic meter</source>
+        <comment>Command button icon selection: generic meter</comment>
+        <translation>Allgemeiner Zähler</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <comment>Command button icon selection: door</comment>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <comment>Command button icon selection: gate</comment>
+        <translation>Tor</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <comment>Command button icon selection: generic</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <comment>Command button icon selection: music</comment>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <comment>Command button icon selection: padlock</comment>
+        <translation>Schloss</translation>
+    </message>
+    <message>
+        <source>Presence</source>
+        <comment>Command button icon selection: presence</comment>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <comment>Command button icon selection: shutter</comment>
+        <translation>Rollladen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>Command button icon selection: window</comment>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <comment>Command button icon selection: alarm</comment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <comment>Command button icon selection: scene</comment>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <source>Generic on/off</source>
+        <comment>Element on/off type: Generic On/Off control type</comment>
+        <translation>Allgemein ein/aus</translation>
+    </message>
+    <message>
+        <source>Light on/off</source>
+        <comment>Element on/off type: Light On/Off control type</comment>
+        <translation>Licht ein/aus</translation>
+    </message>
+    <message>
+        <source>Presence in/out</source>
+        <comment>Element on/off type: Presence In/Out control type</comment>
+        <translation>Anwesenheit anwesend/abwesend</translation>
+    </message>
+    <message>
+        <source>Door close/open</source>
+        <comment>Element on/off type: Door open/Closed control type</comment>
+        <translation>Tür schließen/öffnen</translation>
+    </message>
+    <message>
+        <source>Padlock lock/unlock</source>
+        <comment>Element on/off type: Padlock Locked/Unlocked control type</comment>
+        <translation>Schloss sperren/entsperren</translation>
+    </message>
+    <message>
+        <source>Alarm alarm/normal</source>
+        <comment>Element on/off type: Alarm Alarm/Normal control type</comment>
+        <translation>Alarm Alarm/Normal</translation>
+    </message>
+    <message>
+        <source>Window close/open</source>
+        <comment>Element on/off type: Window Closed/Open control type</comment>
+        <translation>Fenster schließen/öffnen</translation>
+    </message>
+    <message>
+        <source>Doorlock open/close</source>
+        <comment>Element on/off type: Doorlock Open/Close control type</comment>
+        <translation>Türschloss öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>Garage open/close</source>
+        <comment>Element on/off type: Garage Open/Close control type</comment>
+        <translation>Garage öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>Ventilation on/off</source>
+        <comment>Element on/off type: Ventilation On/Off control type</comment>
+        <translation>Lüftung ein/aus</translation>
+    </message>
+    <message>
+        <source>Load on/off</source>
+        <comment>Element on/off type: Load On/Off control type</comment>
+        <translation>Verbraucher ein/aus</translation>
+    </message>
+    <message>
+        <source>Heating on/off</source>
+        <comment>Element on/off type: Heating On/Off control type</comment>
+        <translation>Heizung ein/aus</translation>
+    </message>
+    <message>
+        <source>Clima on/off</source>
+        <comment>Element on/off type: Clima On/Off control type</comment>
+        <translation>Klima ein/aus</translation>
+    </message>
+    <message>
+        <source>Socket on/off</source>
+        <comment>Element on/off type: Socket On/Off control type</comment>
+        <translation>Steckdose ein/aus</translation>
+    </message>
+    <message>
+        <source>Sprinkler on/off</source>
+        <comment>Element on/off type: Sprinkler On/Off control type</comment>
+        <translation>Bewässerung ein/aus</translation>
+    </message>
+    <message>
+        <source>Window roof close/open</source>
+        <comment>Element on/off type: window roof close/open control type</comment>
+        <translation>Dachfenster schließen/öffnen</translation>
+    </message>
+    <message>
+        <source>Day/night</source>
+        <comment>Element on/off type: day/night control type</comment>
+        <translation>Tag/Nacht</translation>
+    </message>
+    <message>
+        <source>Shutter close/open</source>
+        <comment>Element on/off type: shutter close/open control type</comment>
+        <translation>Rollladen schließen/öffnen</translation>
+    </message>
+</context>
 </TS>
