@@ -51,10 +51,10 @@ const DptEntry kDpts[] = {
         QT_TRANSLATE_NOOP3(
             "DriverStore", "DPT 7 (2 byte) Integer 0..65535", "Localized knx data point type 7 short name") },
     { "dtp_8", true,
-        QT_TRANSLATE_NOOP3("DriverStore", "DPT 8 (2 byte) Integer \u00b132767",
+        QT_TRANSLATE_NOOP3("DriverStore", "DPT 8 (2 byte) Integer ±32767",
             "Localized knx data point type 8 short name") },
     { "dtp_9", true,
-        QT_TRANSLATE_NOOP3("DriverStore", "DPT 9 (2 byte) Float \u00b1670760.96",
+        QT_TRANSLATE_NOOP3("DriverStore", "DPT 9 (2 byte) Float ±670760.96",
             "Localized knx data point type 9 short name") },
     { "dtp_10", true,
         QT_TRANSLATE_NOOP3(
@@ -73,7 +73,7 @@ const DptEntry kDpts[] = {
         QT_TRANSLATE_NOOP3("DriverStore", "DPT 12 (4 byte) Integer 0...4294967295",
             "Localized knx data point type 12 short name") },
     { "dtp_13", true,
-        QT_TRANSLATE_NOOP3("DriverStore", "DPT 13 (4 byte) Integer \u00b12147483647",
+        QT_TRANSLATE_NOOP3("DriverStore", "DPT 13 (4 byte) Integer ±2147483647",
             "Localized knx data point type 13 short name") },
     { "dtp_14", true,
         QT_TRANSLATE_NOOP3(

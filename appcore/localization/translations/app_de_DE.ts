@@ -3000,4 +3000,12 @@
         <translation>Rollladen schließen/öffnen</translation>
     </message>
 </context>
+<context>
+    <name>ItemModel</name>
+    <message>
+        <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
+        <comment></comment>
+        <translation>Nicht genügend freie Objektindizes verfügbar: nur %1 von %2 angeforderten verfügbar, Pool: %3</translation>
+    </message>
+</context>
 </TS>

@@ -3000,4 +3000,12 @@
         <translation>Persiana cerrar/abrir</translation>
     </message>
 </context>
+<context>
+    <name>ItemModel</name>
+    <message>
+        <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
+        <comment></comment>
+        <translation>No hay suficientes índices de objeto libres: solo %1 disponibles de los %2 solicitados, reserva: %3</translation>
+    </message>
+</context>
 </TS>

@@ -5,8 +5,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-// The stores' texts as lupdate finds them in the sources, against the
-// program's catalogues: every message of a store's context is translated into
+// The texts of db/ and theme/ as lupdate finds them in the sources, against the
+// program's catalogues: every message of every context found is translated into
 // German and Spanish, and messages keep the comments they are known by (two
 // messages with one text and different comments are two messages).
 class TstStoreTranslations : public QObject
@@ -15,6 +15,8 @@ class TstStoreTranslations : public QObject
 
 private slots:
     void initTestCase();
+    void contextFound_data();
+    void contextFound();
     void everyMessageTranslated_data();
     void everyMessageTranslated();
     void oddMessagesKeepTheirComments_data();
@@ -28,6 +30,7 @@ private:
     };
     static QList<Message> readCatalogue(const QString& path);
     static QString key(const Message& m) { return m.context + '\x1f' + m.source + '\x1f' + m.comment; }
+    QStringList sourceContexts() const;
 
     QList<Message> m_sourceMessages;
     QHash<QString, QHash<QString, Message>> m_catalogues; // language -> key -> message
@@ -79,7 +82,8 @@ void TstStoreTranslations::initTestCase()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(LUPDATE_EXECUTABLE),
-        { QStringLiteral(STORES_SOURCE_DIR), "-extensions", "cpp,h", "-locations", "none", "-ts", extracted });
+        { QStringLiteral(STORES_SOURCE_DIR), QStringLiteral(THEME_SOURCE_DIR), "-extensions", "cpp,h", "-locations",
+            "none", "-ts", extracted });
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
     m_sourceMessages = readCatalogue(extracted);
@@ -93,13 +97,42 @@ void TstStoreTranslations::initTestCase()
     }
 }
 
+QStringList TstStoreTranslations::sourceContexts() const
+{
+    QStringList contexts;
+    for (const Message& m : m_sourceMessages) {
+        if (!contexts.contains(m.context))
+            contexts << m.context;
+    }
+    contexts.sort();
+    return contexts;
+}
+
+// The contexts are taken from what lupdate finds; these must be among them, so
+// that a source folder lupdate no longer reads cannot pass unnoticed.
+void TstStoreTranslations::contextFound_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::newRow("store in db/") << "ElementStore";
+    QTest::newRow("second store in db/") << "ItemStore";
+    QTest::newRow("model in db/datamodels/") << "ConnectivityModel";
+    QTest::newRow("option lists in theme/") << "Theme";
+}
+
+void TstStoreTranslations::contextFound()
+{
+    QFETCH(QString, context);
+    QVERIFY2(sourceContexts().contains(context), qPrintable(sourceContexts().join(", ")));
+}
+
 void TstStoreTranslations::everyMessageTranslated_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("context");
+    const QStringList contexts = sourceContexts();
     for (const char* language : { "de_DE", "es_ES" }) {
-        for (const char* context : { "ElementStore", "ItemStore" })
-            QTest::addRow("%s %s", language, context) << QString(language) << QString(context);
+        for (const QString& context : contexts)
+            QTest::addRow("%s %s", language, qPrintable(context)) << QString(language) << context;
     }
 }
 
