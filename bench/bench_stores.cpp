@@ -3,14 +3,18 @@
 // JSON objects (the engine parsed them already), the serializer builds each
 // store through its invokable constructor and writes its stored properties,
 // and the bound list models take the maps. The generated project holds 300
-// elements and 2,000 items. The fill is given as a ratio to parsing the same
-// bytes with QJsonDocument::fromJson; parse and fill together are shown too.
+// elements, 2,000 items, 100 schedules, 100 scenes and 50 rules. The fill is
+// given as a ratio to parsing the same bytes with QJsonDocument::fromJson;
+// parse and fill together are shown too.
 // Usage: bench_stores [rounds]
 
 #include "benchproject.h"
 
 #include <elementstore/elementstore.h>
 #include <itemstore/itemstore.h>
+#include <rulesstore/rulesstore.h>
+#include <scenarystore/scenarystore.h>
+#include <schedulerstore/schedulerstore.h>
 #include <storecore/storeregistration.h>
 #include <storemodels/elementsmodel.h>
 
@@ -18,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <memory>
@@ -29,11 +34,15 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     stores::registerStoreTypes();
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); // the stores' fill notes
+
     const int rounds = argc > 1 ? qMax(1, QString::fromLatin1(argv[1]).toInt()) : 15;
     QTextStream out(stdout);
 
     const QJsonObject project = bench::generatedProject(QStringLiteral("1.0.2"));
-    const QJsonObject sections { { "elements", project.value("elements") }, { "items", project.value("items") } };
+    QJsonObject sections;
+    for (const char* name : { "elements", "items", "schedulers", "scenary", "rules" })
+        sections.insert(name, project.value(name));
     const QByteArray bytes = QJsonDocument(sections).toJson(QJsonDocument::Indented);
     out << "sections: " << bytes.size() << " bytes\n";
 
@@ -46,15 +55,23 @@ int main(int argc, char* argv[])
         parses.push_back(medianMs(1, [&] { QJsonDocument::fromJson(bytes); }));
         std::unique_ptr<ElementStore> elements;
         std::unique_ptr<ItemStore> items;
+        std::unique_ptr<SchedulerStore> schedules;
+        std::unique_ptr<ScenaryStore> scenes;
+        std::unique_ptr<RulesStore> rules;
         fills.push_back(medianMs(1, [&] {
             items.reset(serializer.deserialize<ItemStore*>(parsed.value("items")));
             elements.reset(serializer.deserialize<ElementStore*>(parsed.value("elements")));
+            schedules.reset(serializer.deserialize<SchedulerStore*>(parsed.value("schedulers")));
+            scenes.reset(serializer.deserialize<ScenaryStore*>(parsed.value("scenary")));
+            rules.reset(serializer.deserialize<RulesStore*>(parsed.value("rules")));
         }));
-        if (!elements || elements->getModel()->count() != 300 || !items || items->getObjects_list().size() != 2000)
+        if (!elements || elements->getModel()->count() != 300 || !items || items->getObjects_list().size() != 2000
+            || !schedules || schedules->getObjects_list().size() != 100 || !scenes
+            || scenes->getObjects_list().size() != 100 || !rules || rules->getObjects_list().size() != 50)
             qFatal("generated sections refused");
         ratios.push_back(fills.back() / parses.back());
     }
-    out << QString("element and item stores: fill %1 ms, fromJson %2 ms, ratio %3 (goal <= 2)\n")
+    out << QString("stores: fill %1 ms, fromJson %2 ms, ratio %3 (goal <= 2)\n")
                .arg(median(fills), 0, 'f', 2)
                .arg(median(parses), 0, 'f', 2)
                .arg(median(ratios), 0, 'f', 2);
