@@ -194,7 +194,7 @@ QString Theme::getLocalizedThemeName(int theme_id) const
     return QString();
 }
 
-QString Theme::getIconNameForElement(const ps_object_element_t* element) const
+QString Theme::iconNameOf(const ps_object_element_t* element)
 {
     if (!element)
         return kNeutralIcon;

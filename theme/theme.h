@@ -423,7 +423,12 @@ public:
     // The icon key of an element (a key, not a path): by its type id, and for an on/off element
     // its kind, a custom slider its icon id, a command button its icon number. "_ico_circle" for
     // a null element and wherever nothing fits.
-    QString getIconNameForElement(const database::persistent::objects::ps_object_element_t* element) const;
+    QString getIconNameForElement(const database::persistent::objects::ps_object_element_t* element) const
+    {
+        return iconNameOf(element);
+    }
+    // The same without a theme object, for models that show an element's icon.
+    static QString iconNameOf(const database::persistent::objects::ps_object_element_t* element);
     // QML cannot pass a pointer to const: the views call this form.
     Q_INVOKABLE QString getIconNameForElement(database::persistent::objects::ps_object_element_t* element) const
     {

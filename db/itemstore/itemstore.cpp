@@ -56,6 +56,7 @@ ps_object_item_t* ItemStore::getInstanceByKey(const QString& key) const
 
 void ItemStore::removeInstance(const QString& key)
 {
+    m_model->pendingRemoveKeys.removeAll(key);
     const int row = stores::rowOfKey(m_model, ItemModel::ROLE_KEY, key);
     if (row >= 0)
         m_model->remove(row);

@@ -31,6 +31,14 @@ public:
         return QString();
     }
 
+    // Tells the user of a failure the stores met on the manager's behalf
+    // (code is one of the manager's error numbers). The default drops it.
+    virtual void reportError(const QString& message, int code)
+    {
+        Q_UNUSED(message)
+        Q_UNUSED(code)
+    }
+
     // The installed host, or null.
     static StoreHost* instance();
     // Installs host (null removes it); the caller keeps ownership.

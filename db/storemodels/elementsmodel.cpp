@@ -1,13 +1,16 @@
 #include "elementsmodel.h"
 
 #include "elementstore/elementstore.h"
+#include "itemstore/itemstore.h"
 #include "storecore/storehost.h"
 #include "storecore/storepattern.h"
+#include "storemodels/itemmodel.h"
 
 #include <database/persistent/objects/elements/psoe_onoff.h>
 #include <database/persistent/objects/elements/psoe_room.h>
 #include <database/persistent/objects/elements/psoe_thermostat.h>
 #include <logs/classlogs.h>
+#include <theme/theme.h>
 
 #include <QDebug>
 
@@ -55,6 +58,8 @@ QVariant ElementsModel::data(const QModelIndex& index, int role) const
         return element->getFunction_map();
     case ROLE_FUNCTION_MAP_KEYS:
         return QStringList(element->getFunction_map().keys());
+    case ROLE_PSI_RECORD_KEYS:
+        return presenceFunctionKeys(element);
     case ROLE_AUTH:
         return element->getAuth();
     case ROLE_ROOMS:
@@ -63,6 +68,8 @@ QVariant ElementsModel::data(const QModelIndex& index, int role) const
         return element->getFlags();
     case ROLE_LOCK_UI_MAP:
         return element->getLock_ui_map();
+    case ROLE_ICON:
+        return iconName(element);
     case ROLE_INSTANCE:
         return QVariant::fromValue(element);
     default:
@@ -71,14 +78,58 @@ QVariant ElementsModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QStringList ElementsModel::presenceFunctionKeys(const ps_object_element_t* element)
+{
+    QStringList keys;
+    const stores::StoreHost* host = stores::StoreHost::instance();
+    const ItemStore* items = host ? host->itemStore() : nullptr;
+    if (!items || !items->getModel())
+        return keys;
+    const QVariantMap functions = element->getFunction_map();
+    for (auto it = functions.cbegin(); it != functions.cend(); ++it) {
+        const ps_object_item_t* item = items->getModel()->getInstanceByKey(it.value().toString());
+        if (item && item->getFlag(ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION))
+            keys.append(it.key());
+    }
+    return keys;
+}
+
+QString ElementsModel::iconName(const ps_object_element_t* element)
+{
+    return Theme::iconNameOf(element);
+}
+
 ElementsModel* ElementsModel::createObject() const
 {
     return stores::keptFromQml(new ElementsModel());
 }
 
+bool ElementsModel::remove(int index)
+{
+    qInfo().nospace() << "REMOVE AT: " << index;
+    return removeAt(index);
+}
+
 ps_object_element_t* ElementsModel::get(int index) const
 {
     return stores::keptFromQml(instanceAt(index));
+}
+
+void ElementsModel::set(int index, const QVariant& value, int role)
+{
+    const QByteArray name = roleNames().value(role);
+    if (name.isEmpty()) {
+        qCritical().nospace() << "No role available for index " << role;
+        return;
+    }
+    ps_object_element_t* element = instanceAt(index);
+    if (!element) {
+        qCritical().noquote().nospace() << "Cannot set property, since no instance available for key "
+                                        << keyAt(index);
+        return;
+    }
+    element->setProperty(name.constData(), value);
+    emit dataChanged(this->index(index), this->index(index), { role });
 }
 
 QModelIndex ElementsModel::getIndexByKey(const QString& key) const
@@ -114,6 +165,8 @@ bool replaces(const ps_object_element_t* held, const ps_object_element_t* incomi
 
 int ElementsModel::setElement(const QString& key, ps_object_element_t* element)
 {
+    pendingSetKeys.removeAll(key);
+    // Checked first: a null element would be compared with the one held.
     if (!element) {
         TLOGF(utility::logs::LOG_ERROR, QStringLiteral("setElement"),
             QStringLiteral("Invalid instance for id %1, cannot set").arg(key));

@@ -53,10 +53,10 @@ public:
 
     Q_INVOKABLE ElementsModel* createObject() const;
     Q_INVOKABLE void append(database::persistent::objects::ps_object_element_t* element) { append(element, QString()); }
-    Q_INVOKABLE bool remove(int index) { return removeAt(index); }
+    Q_INVOKABLE bool remove(int index);
     Q_INVOKABLE int count() const { return rowCount(); }
     Q_INVOKABLE database::persistent::objects::ps_object_element_t* get(int index) const;
-    Q_INVOKABLE void set(int index, const QVariant& value, int role) { setByRole(index, value, role); }
+    Q_INVOKABLE void set(int index, const QVariant& value, int role);
     Q_INVOKABLE void clear() { clearAll(); }
     Q_INVOKABLE void updateElement(int index) { refreshRow(index); }
     Q_INVOKABLE QModelIndex getIndexByKey(const QString& key) const;
@@ -64,12 +64,17 @@ public:
     // place (2: the held object takes the new values and keeps its identity),
     // or replaced by an element of another kind (1: the old object is neither
     // released nor unwired; the caller hands it on). -1 for a null element.
+    // The key leaves pendingSetKeys in any case.
     Q_INVOKABLE int setElement(const QString& key, database::persistent::objects::ps_object_element_t* element);
     Q_INVOKABLE database::persistent::objects::ps_object_element_t* getInstanceByKey(const QString& key) const;
 
     QString append(database::persistent::objects::ps_object_element_t* element, const QString& key);
     // Copies the stored values of element into the element held under key.
     void updateData(database::persistent::objects::ps_object_element_t* element, const QString& key);
+
+    // Keys whose creation or change the database manager has requested and
+    // waits for the core to confirm.
+    QStringList pendingSetKeys;
 
 signals:
     void element_add(const QString& key);
@@ -80,6 +85,9 @@ protected:
     void objectBound(const QString& key, QObject* object) override;
 
 private:
+    // The function keys whose item plays in the presence simulation.
+    static QStringList presenceFunctionKeys(const database::persistent::objects::ps_object_element_t* element);
+    static QString iconName(const database::persistent::objects::ps_object_element_t* element);
     void connectElement(const QString& key, database::persistent::objects::ps_object_element_t* element);
 
     QPointer<ElementStore> m_store;
