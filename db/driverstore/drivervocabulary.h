@@ -16,7 +16,7 @@ class STORES_EXPORT DriverVocabulary : public QObject
 {
     Q_OBJECT
     // The type picker's rows; the titles follow the language on every read.
-    Q_PROPERTY(PrefModel* knxDptSelectionModel READ knxDptSelectionModel NOTIFY knxDptSelectionModelChanged)
+    Q_PROPERTY(PrefModel* knxDptSelectionModel READ knxDptSelectionModel NOTIFY knxDptSelectionModelChanged STORED false)
 
 public:
     enum DriverTypes

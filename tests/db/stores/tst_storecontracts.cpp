@@ -9,6 +9,7 @@
 #include <cloudstore/versionstore.h>
 #include <devicestore/device.h>
 #include <devicestore/devicestore.h>
+#include <driverstore/driverstore.h>
 #include <elementstore/elementstore.h>
 #include <guifuncstore/etsinfo.h>
 #include <guifuncstore/favorites.h>
@@ -64,6 +65,11 @@ static_assert(sameMember<ps_scenary_map (ScenaryStore::*)() const>(&ScenaryStore
 static_assert(sameMember<ps_schedulers_map (SchedulerStore::*)() const>(&SchedulerStore::getObjects_list));
 static_assert(sameMember<QString (Favorites::*)() const>(&Favorites::getTitle));
 static_assert(sameMember<QObject* (Favorites::*)() const>(&Favorites::getPage));
+static_assert(sameMember<void (DriverStore::*)(const QString&, drivers::ps_object_drivers_knx_bus_t*)>(&DriverStore::setDriverKnx));
+static_assert(sameMember<void (DriverStore::*)(const QString&, drivers::ps_object_drivers_baos_bus_t*)>(&DriverStore::setDriverBaos));
+static_assert(sameMember<void (DriverStore::*)(const QString&)>(&DriverStore::removeDriverKnx));
+static_assert(sameMember<void (DriverStore::*)(const QString&)>(&DriverStore::removeDriverBaos));
+static_assert(sameMember<QString (*)(int, const QString&)>(&DriverStore::staticGetDriverId));
 static_assert(sameMember<QString (ElementsModel::*)()>(&ElementsModel::getNextId));
 static_assert(sameMember<void (ElementsModel::*)(ps_elements_map*)>(&ElementsModel::setObjectsList));
 static_assert(sameMember<void (ItemModel::*)(ps_items_map*)>(&ItemModel::setObjectsList));
@@ -257,6 +263,63 @@ void TstStoreContracts::member_data()
     row(devices, Invokable, "getInstanceByKey(QString)", "Device*");
     row(devices, Invokable, "getLocalizedLabelNoDevice()", "QString");
 
+    // Bus drivers and the datapoint vocabulary.
+    const QMetaObject* drivers = &DriverStore::staticMetaObject;
+    row(drivers, Property, "bus", "ps_drivers_knx_bus_map");
+    row(drivers, Property, "baosbus", "ps_drivers_baos_bus_map");
+    row(drivers, Property, "driverclock", "database::persistent::objects::drivers::ps_drivers_clock_t*");
+    row(drivers, Property, "driver_knx_enabled", "bool");
+    row(drivers, Property, "driver_baos_enabled", "bool");
+    row(drivers, Property, "model", "DriverModel*");
+    row(drivers, Property, "modelscan", "DriverModel*");
+    row(drivers, Property, "modelknx", "DriverModelKnx*");
+    row(drivers, Property, "modelbaos", "DriverModelBaos*");
+    row(drivers, Property, "knxDptSelectionModel", "PrefModel*");
+    for (const char* name : { "driver_knx_enabledChanged(bool)", "driver_baos_enabledChanged(bool)",
+             "dbRequestGetRtDriverKnxInterfaces()", "dbRequestGetRtDriverKnxStatus()",
+             "dbRequestDriverKnxInterfaceSetPhysicalAddress(int,QString)", "dbRequestGetRtDriverBaosInterfaces()",
+             "dbRequestGetRtDriverBaosStatus()", "driverKnxStatusChanged()", "driverBaosStatusChanged()",
+             "busChanged(ps_drivers_knx_bus_map)", "baosbusChanged(ps_drivers_baos_bus_map)" })
+        row(drivers, Signal, name);
+    for (const char* name : { "onProcessRtDriverKnxChanged()", "onProcessRtDriverBaosChanged()",
+             "onProcessRtDriverKnxInterfacesChanged()", "onProcessRtDriverBaosInterfacesChanged()",
+             "onProcessRtDriverKnxStatusChanged()", "onProcessRtDriverBaosStatusChanged()",
+             "onBusChanged(ps_drivers_knx_bus_map)", "onBaosbusChanged(ps_drivers_baos_bus_map)" })
+        row(drivers, Slot, name);
+    const QString baosPtr = "database::persistent::objects::drivers::ps_object_drivers_baos_bus_t*";
+    row(drivers, Invokable, "createDriverBaosFrom(" + baosPtr + ")", baosPtr);
+    row(drivers, Invokable, "getDriverKnxByKey(QString)",
+        "database::persistent::objects::drivers::ps_object_drivers_knx_bus_t*");
+    row(drivers, Invokable, "getKnxDptTag(int)", "QString");
+    row(drivers, Invokable, "getDriverId(int,QString)", "QString");
+    row(drivers, Invokable, "getInterpreterForDpt(int,QString,QString)", "QString");
+    row(drivers, Invokable, "getNextDriverKnxId()", "QString");
+    row(drivers, Invokable, "getNextDriverBaosId()", "QString");
+    row(drivers, Invokable, "updateModel()");
+    row(drivers, Invokable, "updateModelScan()");
+    row(drivers, Invokable, "getDriverModelElementByKey(QString)", "DriverModelElement*");
+    row(drivers, Invokable, "getLocalizedKnxDptName(QString,QString)", "QString");
+    for (const char* name : { "getRegExKnxDptsByte1()", "getRegExKnxDptsByte2()", "getRegExKnxDptsByte3()",
+             "getRegExKnxDptsByte4()" })
+        row(drivers, Invokable, name, "QString");
+    row(drivers, Invokable, "isTypeformatAvail(int,QString)", "bool");
+    row(drivers, Invokable, "resolveDriverName(QString)", "QString");
+    const QList<QPair<const char*, int>> dpts { { "KNX_DPT_UNKNOWN", -1 }, { "KNX_DPT_1", 0 }, { "KNX_DPT_5", 4 },
+        { "KNX_DPT_6", 5 }, { "KNX_DPT_9", 8 }, { "KNX_DPT_10", 9 }, { "KNX_DPT_11", 10 }, { "KNX_DPT_16", 17 },
+        { "KNX_DPT_18", 18 }, { "KNX_DPT_232", 21 } };
+    for (const auto& dpt : dpts)
+        row(drivers, Enum, QString("KnxDtpEnum::") + dpt.first, QString::number(dpt.second));
+    const QList<QPair<const char*, int>> types { { "DRIVER_TYPE_UNKNOWN", -1 }, { "DRIVER_TYPE_KNX", 0 },
+        { "DRIVER_TYPE_INTERNAL", 1 }, { "DRIVER_TYPE_BAOS", 2 } };
+    for (const auto& type : types)
+        row(drivers, Enum, QString("DriverTypes::") + type.first, QString::number(type.second));
+    const QList<QPair<const char*, int>> interfaces { { "INTERFACE_TYPE_UNKNOWN", -1 }, { "INTERFACE_TYPE_USB", 0 },
+        { "INTERFACE_TYPE_IP_TUNNEL", 1 }, { "INTERFACE_TYPE_IP_ROUTER", 2 },
+        { "INTERFACE_TYPE_INTERNAL_TEMPERATURE", 3 }, { "INTERFACE_TYPE_INTERNAL_HUMIDITY", 4 },
+        { "INTERFACE_TYPE_INTERNAL_PROXIMITY", 5 }, { "INTERFACE_TYPE_INTERNAL_LUX", 6 } };
+    for (const auto& type : interfaces)
+        row(drivers, Enum, QString("InterfaceTypes::") + type.first, QString::number(type.second));
+
     // Cloud, preferences, versions.
     const QMetaObject* cloud = &CloudStore::staticMetaObject;
     row(cloud, Property, "enabled", "bool");
@@ -325,7 +388,7 @@ void TstStoreContracts::constructibleAsNeighboursMakeThem()
     // an invokable constructor taking the parent.
     QObject parent;
     for (const char* name : { "ElementStore*", "ItemStore*", "GuiFuncStore*", "SchedulerStore*", "ScenaryStore*",
-             "UserStore*", "DeviceStore*", "UserPref*", "VersionStore*", "Favorites*", "EtsInfo*" }) {
+             "UserStore*", "DeviceStore*", "UserPref*", "VersionStore*", "Favorites*", "EtsInfo*", "DriverStore*" }) {
         const int type = QMetaType::type(name);
         QVERIFY2(type != QMetaType::UnknownType, name);
         const QMetaObject* meta = QMetaType::metaObjectForType(type);
