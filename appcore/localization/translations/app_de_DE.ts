@@ -3008,4 +3008,107 @@
         <translation>Nicht genügend freie Objektindizes verfügbar: nur %1 von %2 angeforderten verfügbar, Pool: %3</translation>
     </message>
 </context>
+<context>
+    <name>DbMan</name>
+    <message>
+        <source>Not possible to write to file "%1" </source>
+        <comment></comment>
+        <translation>Die Datei "%1" kann nicht geschrieben werden </translation>
+    </message>
+    <message>
+        <source>The device "%1" has no valid folder name "%2"</source>
+        <comment>Error text: device folder name refused</comment>
+        <translation>Das Gerät "%1" hat keinen gültigen Ordnernamen "%2"</translation>
+    </message>
+    <message>
+        <source>Only the administrator may delete this.</source>
+        <comment>Error text: destructive action refused</comment>
+        <translation>Nur der Administrator darf dies löschen.</translation>
+    </message>
+    <message>
+        <source>The pairing of the device is incomplete.</source>
+        <comment>Error text: pairing answer incomplete</comment>
+        <translation>Die Kopplung des Geräts ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The panel has not handed out a password for this device.</source>
+        <comment>Error text: no pairing password</comment>
+        <translation>Das Panel hat für dieses Gerät kein Passwort vergeben.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <comment>Localized weekday: Monday</comment>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <comment>Localized weekday: Tuesday</comment>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <comment>Localized weekday: Wednesday</comment>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <comment>Localized weekday: Thursday</comment>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <comment>Localized weekday: Friday</comment>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <comment>Localized weekday: Saturday</comment>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <comment>Localized weekday: Sunday</comment>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Link status feedback</source>
+        <comment>Localized ets import rule type: Link status feedback</comment>
+        <translation>Statusrückmeldung verknüpfen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Localized ets import rule type: unknown</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Localized system name for BAOS mode (datapoint prefix)</comment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Only the administrator may do this.</source>
+        <comment>Error: an operation needs the administrator right</comment>
+        <translation>Nur der Administrator darf dies tun.</translation>
+    </message>
+    <message>
+        <source>The panel did not answer in time. Please try again.</source>
+        <comment>Error: the core did not answer a request within the time limit</comment>
+        <translation>Das Panel hat nicht rechtzeitig geantwortet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Presence simulation object does not exist</source>
+        <comment>Presence simulation object does not exist</comment>
+        <translation>Das Objekt der Anwesenheitssimulation existiert nicht</translation>
+    </message>
+    <message>
+        <source>Presence simulation object error</source>
+        <comment>Presence simulation object error</comment>
+        <translation>Fehler im Objekt der Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>Unknown error in presence simulation</source>
+        <comment>Unknown presence simulation error</comment>
+        <translation>Unbekannter Fehler in der Anwesenheitssimulation</translation>
+    </message>
+</context>
 </TS>

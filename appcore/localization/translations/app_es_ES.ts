@@ -3008,4 +3008,107 @@
         <translation>No hay suficientes índices de objeto libres: solo %1 disponibles de los %2 solicitados, reserva: %3</translation>
     </message>
 </context>
+<context>
+    <name>DbMan</name>
+    <message>
+        <source>Not possible to write to file "%1" </source>
+        <comment></comment>
+        <translation>No es posible escribir en el archivo "%1" </translation>
+    </message>
+    <message>
+        <source>The device "%1" has no valid folder name "%2"</source>
+        <comment>Error text: device folder name refused</comment>
+        <translation>El dispositivo "%1" no tiene un nombre de carpeta válido "%2"</translation>
+    </message>
+    <message>
+        <source>Only the administrator may delete this.</source>
+        <comment>Error text: destructive action refused</comment>
+        <translation>Solo el administrador puede borrar esto.</translation>
+    </message>
+    <message>
+        <source>The pairing of the device is incomplete.</source>
+        <comment>Error text: pairing answer incomplete</comment>
+        <translation>El emparejamiento del dispositivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>The panel has not handed out a password for this device.</source>
+        <comment>Error text: no pairing password</comment>
+        <translation>El panel no ha entregado ninguna contraseña para este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <comment>Localized weekday: Monday</comment>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <comment>Localized weekday: Tuesday</comment>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <comment>Localized weekday: Wednesday</comment>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <comment>Localized weekday: Thursday</comment>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <comment>Localized weekday: Friday</comment>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <comment>Localized weekday: Saturday</comment>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <comment>Localized weekday: Sunday</comment>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Link status feedback</source>
+        <comment>Localized ets import rule type: Link status feedback</comment>
+        <translation>Vincular respuesta de estado</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Localized ets import rule type: unknown</comment>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Localized system name for BAOS mode (datapoint prefix)</comment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Only the administrator may do this.</source>
+        <comment>Error: an operation needs the administrator right</comment>
+        <translation>Solo el administrador puede hacer esto.</translation>
+    </message>
+    <message>
+        <source>The panel did not answer in time. Please try again.</source>
+        <comment>Error: the core did not answer a request within the time limit</comment>
+        <translation>El panel no respondió a tiempo. Por favor, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Presence simulation object does not exist</source>
+        <comment>Presence simulation object does not exist</comment>
+        <translation>El objeto de la simulación de presencia no existe</translation>
+    </message>
+    <message>
+        <source>Presence simulation object error</source>
+        <comment>Presence simulation object error</comment>
+        <translation>Error en el objeto de la simulación de presencia</translation>
+    </message>
+    <message>
+        <source>Unknown error in presence simulation</source>
+        <comment>Unknown presence simulation error</comment>
+        <translation>Error desconocido en la simulación de presencia</translation>
+    </message>
+</context>
 </TS>

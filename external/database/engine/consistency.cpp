@@ -29,6 +29,7 @@ QString verdict(const QString& what, const QStringList& missing)
 
 void persistent_consistency_t::run(const persistent::persistent_t& persistent)
 {
+    emit onPersistentConsistencyInRun(true);
     const int steps = 3;
     const persistent::ps_data_t* data = persistent.getData();
     const ps_items_map items = data->getItems()->getObjects();
@@ -69,6 +70,7 @@ void persistent_consistency_t::run(const persistent::persistent_t& persistent)
     }
     emit onPersistentConsistencyStep(
         2, steps, QStringLiteral("scenary"), verdict(QStringLiteral("items"), missing));
+    emit onPersistentConsistencyInRun(false);
 }
 
 void realtime_consistency_t::run(const persistent::persistent_t& persistent, realtime::realtime_t& realtime)

@@ -30,6 +30,9 @@ public:
 signals:
     void onPersistentConsistencyStep(
         int _step, int _numberstep, const QString& _field, const QString& _message);
+    // True when a run starts, false when it has ended: an export must not
+    // read the project half-way through a check.
+    void onPersistentConsistencyInRun(bool _running);
 };
 
 // Gives every item and scene of the project its place in the realtime

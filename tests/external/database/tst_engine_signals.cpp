@@ -3,6 +3,7 @@
 // there under exactly that signature.
 
 #include <database/database.h>
+#include <database/engine/consistency.h>
 
 #include <QtTest>
 
@@ -101,9 +102,10 @@ private slots:
         add(week, "onPresencesimulationChangeDays", PACKET);
         add(week, "onPresencesimulationChangeWeek", PACKET);
         add("persistent consistency", "onPersistentConsistencyStep", "int,int,const QString&,const QString&");
+        add("persistent consistency", "onPersistentConsistencyInRun", "bool");
         add("realtime consistency", "onRealtimeConsistencyStep", "int,int,const QString&,const QString&");
-        // 3 save requests, 42 persistent, 36 realtime, 3 command, 14 week, 2 consistency steps.
-        QCOMPARE(count, 100);
+        // 3 save requests, 42 persistent, 36 realtime, 3 command, 14 week, 3 consistency signals.
+        QCOMPARE(count, 101);
     }
     void signalIsThere()
     {
@@ -115,6 +117,21 @@ private slots:
         const QByteArray normalized = QMetaObject::normalizedSignature(qPrintable(signature));
         const int index = holder->metaObject()->indexOfSignal(normalized);
         QVERIFY2(index >= 0, normalized.constData());
+    }
+
+    // Whoever waits for a quiet project sees the run open before the first
+    // step and close after the last.
+    void consistencyRunIsBracketed()
+    {
+        database_t db(service_t::client, type_brand_t::Velko);
+        auto* check = db.getPersistentConsistency();
+        QStringList order;
+        connect(check, &database::engine::persistent_consistency_t::onPersistentConsistencyInRun, this,
+            [&order](bool running) { order << (running ? "start" : "end"); });
+        connect(check, &database::engine::persistent_consistency_t::onPersistentConsistencyStep, this,
+            [&order](int step, int, const QString&, const QString&) { order << QString::number(step); });
+        check->run(*db.getPersistent());
+        QCOMPARE(order, QStringList({ "start", "0", "1", "2", "end" }));
     }
 };
 
