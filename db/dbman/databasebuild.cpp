@@ -234,6 +234,22 @@ void DbManBuild::createNotificationsStore(const QJsonObject& conf)
         "onRealtimeSystemNotificationSetRead(QString,bool)");
     DbManNetLink::connectQueued(store, "rtUserNotificationSetRead(QString,bool)", netman,
         "onRealtimeUserNotificationSetRead(QString,bool)");
+
+    // The realtime lists the network manager holds now, system first.
+    QPair<QJsonObject, QJsonObject> lists;
+    if (!netman || !m_owner->m_netlink->rtNotifications(lists))
+        return;
+    auto readList = [this](const QJsonObject& json) {
+        try {
+            return m_owner->serializer()->deserialize<rt_notify_map>(json);
+        } catch (const QJsonDeserializationException& error) {
+            TLOGF(utility::logs::LOG_ERROR, QStringLiteral("createNotificationsStore"),
+                QStringLiteral("Realtime notifications refused: %1").arg(QString::fromUtf8(error.what())));
+            return rt_notify_map();
+        }
+    };
+    store->setRtSystemNotifications(readList(lists.first));
+    store->setRtUserNotifications(readList(lists.second));
 }
 
 void DbManBuild::destroyNotificationsStore()

@@ -29,6 +29,8 @@
 
 #include <jsonserializer/qjsonserializer.h>
 
+#include <logs/classlogs.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlEngine>
@@ -149,10 +151,19 @@ bool DbMan::hasAdminPermission() const
     return m_theme_manager && (m_theme_manager->cur_perm() & PERMISSION_ADMIN);
 }
 
-void DbMan::refuseWithoutAdmin()
+void DbMan::refuseWithoutAdmin(const QString& operation)
 {
+    TLOGF(utility::logs::LOG_WARNING, operation, QStringLiteral("Refused: the administrator is not logged in"));
     emit dbError(tr("Only the administrator may do this.", "Error: an operation needs the administrator right"),
         DBMAN_ERROR_EXTERNAL_FILE_IMPORT_NO_AUTH);
+}
+
+bool DbMan::refusedWithoutAdmin(const QString& operation)
+{
+    if (hasAdminPermission())
+        return false;
+    refuseWithoutAdmin(operation);
+    return true;
 }
 
 ItemStore* DbMan::itemStore() const

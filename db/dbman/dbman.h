@@ -201,8 +201,10 @@ public:
     // True when the user logged in now holds the administration right; the
     // destructive operations ask this before they act.
     bool hasAdminPermission() const;
-    // Tells the user that an operation needed the administrator (dbError).
-    void refuseWithoutAdmin();
+    // Reports that operation needs the administrator (dbError), logged under its name.
+    void refuseWithoutAdmin(const QString& operation = QString());
+    // True, after reporting it, when the logged-in user is not the administrator.
+    bool refusedWithoutAdmin(const QString& operation);
 
     // StoreHost
     ItemStore* itemStore() const override;

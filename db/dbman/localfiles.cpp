@@ -28,7 +28,6 @@ namespace {
 
 const QString DEMO_FOLDER = QStringLiteral(":/conf/demo/0/");
 // The administration bit of a user's permissions.
-constexpr int PERMISSION_ADMIN = 0x8000;
 
 QString trDbMan(const char* text, const char* comment = nullptr)
 {
@@ -527,27 +526,9 @@ bool DbManLocalFiles::updateDevice(const QString& key, Device* device)
     return writeConfigFile(DevicesFile);
 }
 
-bool DbManLocalFiles::isAdministrator() const
-{
-    const Theme* theme = m_owner->theme_manager();
-    return theme && (theme->cur_perm() & PERMISSION_ADMIN) != 0;
-}
-
-bool DbManLocalFiles::refuseWithoutAdministrator(const QString& operation)
-{
-    if (isAdministrator())
-        return false;
-    TLOGF(
-        utility::logs::LOG_WARNING, operation, QStringLiteral("Refused: the administrator is not logged in"));
-    m_owner->reportError(
-        trDbMan("Only the administrator may delete this.", "Error text: destructive action refused"),
-        DbMan::DBMAN_ERROR_UNKNOWN);
-    return true;
-}
-
 bool DbManLocalFiles::removeDevice(const QString& key)
 {
-    if (refuseWithoutAdministrator(QStringLiteral("removeDevice")))
+    if (m_owner->refusedWithoutAdmin(QStringLiteral("removeDevice")))
         return false;
     DeviceStore* store = m_owner->device_store();
     Device* device = store ? store->getDevices().value(key) : nullptr;
@@ -618,7 +599,7 @@ bool DbManLocalFiles::dirExists(const QString& path) const
 
 bool DbManLocalFiles::deleteFile(const QString& path)
 {
-    if (refuseWithoutAdministrator(QStringLiteral("deleteFile")))
+    if (m_owner->refusedWithoutAdmin(QStringLiteral("deleteFile")))
         return false;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())

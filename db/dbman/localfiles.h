@@ -96,8 +96,6 @@ public:
     QString urlToPath(const QUrl& url) const;
     QUrl pathToUrl(const QString& path) const;
 
-    // Whether the user logged in now holds the administration right.
-    bool isAdministrator() const;
 
 private:
     bool demoMode() const;
@@ -113,7 +111,6 @@ private:
     bool applyEtsImport(const QJsonObject& json);
     // Copies an unreadable file aside before its first overwrite.
     bool setAsideRejected(const QString& path);
-    bool refuseWithoutAdministrator(const QString& operation);
     void reportWriteFailure(const QString& path);
 
     DbMan* m_owner;

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int PERMISSION_ADMIN = 0x8000;
 
 QString trDbMan(const char* text, const char* comment = nullptr)
 {
@@ -209,15 +208,8 @@ bool DbManPairing::createPairingFile(
 
 bool DbManPairing::deletePairingFile(const QString& index)
 {
-    const Theme* theme = m_owner->theme_manager();
-    if (!theme || (theme->cur_perm() & PERMISSION_ADMIN) == 0) {
-        TLOGF(utility::logs::LOG_WARNING, QStringLiteral("deletePairingFile"),
-            QStringLiteral("Refused: the administrator is not logged in"));
-        m_owner->reportError(
-            trDbMan("Only the administrator may delete this.", "Error text: destructive action refused"),
-            DbMan::DBMAN_ERROR_UNKNOWN);
+    if (m_owner->refusedWithoutAdmin(QStringLiteral("deletePairingFile")))
         return false;
-    }
     const QString path = pairingFilePath(index);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return true;

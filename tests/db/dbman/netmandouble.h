@@ -79,6 +79,16 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_cloud;
     }
+    void setNotifications(const QJsonObject& system, const QJsonObject& user)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_notifications = qMakePair(system, user);
+    }
+    Q_INVOKABLE QPair<QJsonObject, QJsonObject> getRtNotifications()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_notifications;
+    }
     Q_INVOKABLE QPair<QString, QString> getRtSmartbuttonState() { return qMakePair(QStringLiteral("rec"), QStringLiteral("3")); }
     Q_INVOKABLE database::engine::persistent_consistency_t* getPersistentConsistency() { return m_consistency; }
 
@@ -224,6 +234,7 @@ private:
     QList<Received> m_received;
     bool m_answering = true;
     QStringList m_silentKeys;
+    QPair<QJsonObject, QJsonObject> m_notifications;
     QPair<bool, QString> m_cloud { false, QString() };
     database::engine::persistent_consistency_t* m_consistency = nullptr;
 };

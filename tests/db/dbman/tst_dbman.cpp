@@ -307,6 +307,24 @@ private slots:
         QTRY_COMPARE(db->cloud_store()->getToken(), QString("token-2"));
     }
 
+    void realtimeNotificationsComeFromTheNetworkManager()
+    {
+        const QJsonObject entry { { "args", QJsonArray() }, { "datetime", "2024-05-01T08:00:00" },
+            { "message", "System started" }, { "name", "1001" }, { "read", true }, { "verbosity", "info" } };
+        netman->setNotifications(QJsonObject { { "1714543200", entry } },
+            QJsonObject { { "1714543300", entry }, { "1714543400", entry } });
+        db->createNotificationsStore(QJsonObject());
+        QCOMPARE(db->notify_store()->getRtSystemNotifiations().keys(), QStringList { "1714543200" });
+        QCOMPARE(db->notify_store()->getRtUserNotifiations().size(), 2);
+
+        // A list the serializer refuses leaves that list empty; the other still comes.
+        netman->setNotifications(QJsonObject { { "1", QJsonObject { { "read", "yes" } } } },
+            QJsonObject { { "1714543300", entry } });
+        db->createNotificationsStore(QJsonObject());
+        QVERIFY(db->notify_store()->getRtSystemNotifiations().isEmpty());
+        QCOMPARE(db->notify_store()->getRtUserNotifiations().size(), 1);
+    }
+
     // --- Protocol -----------------------------------------------------------------
 
     void requestSenders_data()
