@@ -598,6 +598,7 @@ bool DbMan::isUrlPathValid(QUrl url) { return m_files->isUrlPathValid(url); }
 QString DbMan::urlToPath(QUrl url) { return m_files->urlToPath(url); }
 QUrl DbMan::pathToUrl(QString path) { return m_files->pathToUrl(path); }
 void DbMan::createPairingFile(QString index, QString username, QString password, QString installation_id) { m_pairing->createPairingFile(index, username, password, installation_id); }
+void DbMan::setPairingPassword(const QString& host, const QString& password) { m_pairing->setBrokerPassword(host, password); }
 void DbMan::deletePairingFile(QString index) { m_pairing->deletePairingFile(index); }
 void DbMan::checkPairingByKey(QString key) { m_pairing->checkPairingByKey(key); }
 void DbMan::checkPairingAll() { m_pairing->checkPairingAll(); }

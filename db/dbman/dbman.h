@@ -264,6 +264,9 @@ public:
     Q_INVOKABLE QString urlToPath(QUrl url);
     Q_INVOKABLE QUrl pathToUrl(QString path);
     Q_INVOKABLE void createPairingFile(QString index, QString username, QString password, QString installation_id);
+    // The broker password a panel's pairing answer gave for its address: the
+    // pairing file takes it from here, never from QML. C++ only.
+    void setPairingPassword(const QString& host, const QString& password);
     Q_INVOKABLE void deletePairingFile(QString index);
     Q_INVOKABLE void checkPairingByKey(QString key);
     Q_INVOKABLE void checkPairingAll();
