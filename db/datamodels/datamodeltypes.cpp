@@ -2,6 +2,7 @@
 
 #include "connectivitymodel.h"
 #include "datamodelfilter.h"
+#include "permissionpattern.h"
 #include "prefmodel.h"
 #include "prefmodelelement.h"
 
@@ -19,4 +20,6 @@ void registerDataModelTypes()
     qmlRegisterType<PrefModelElement>(uri, 1, 0, "PrefModelElement");
     qmlRegisterType<DataModelFilter>(uri, 1, 0, "DataModelFilter");
     qmlRegisterType<ConnectivityModel>(uri, 1, 0, "ConnectivityModel");
+    qmlRegisterSingletonType<PermissionPattern>(uri, 1, 0, "PermissionPattern",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new PermissionPattern(); });
 }

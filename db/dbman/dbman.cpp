@@ -171,6 +171,11 @@ ItemStore* DbMan::itemStore() const
     return m_item_store;
 }
 
+ElementStore* DbMan::elementStore() const { return m_element_store; }
+ScenaryStore* DbMan::scenaryStore() const { return m_scenary_store; }
+RulesStore* DbMan::rulesStore() const { return m_rules_store; }
+NotifyStore* DbMan::notifyStore() const { return m_notify_store; }
+
 void DbMan::reportError(const QString& message, int code)
 {
     emit dbError(message, code);

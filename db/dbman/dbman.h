@@ -208,6 +208,10 @@ public:
 
     // StoreHost
     ItemStore* itemStore() const override;
+    ElementStore* elementStore() const override;
+    ScenaryStore* scenaryStore() const override;
+    RulesStore* rulesStore() const override;
+    NotifyStore* notifyStore() const override;
     void reportError(const QString& message, int code) override;
 
     // Build and reset (setGeneral and setSmartbuttons install a settings object).

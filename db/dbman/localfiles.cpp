@@ -1,5 +1,7 @@
 #include "localfiles.h"
 
+#include <storemodels/etsimportrulemodel.h>
+
 #include "dbman.h"
 
 #include "cloudstore/userpref.h"
@@ -207,12 +209,30 @@ bool DbManLocalFiles::applyEtsImport(const QJsonObject& json)
         if (!rule.isObject())
             return false;
     }
+    EtsImportRuleModel* model = m_owner->etsirmodel();
+    QString error;
+    if (model && !model->setRulesFromJson(rules.toArray(), &error)) {
+        TLOGF(utility::logs::LOG_ERROR, QStringLiteral("readEtsImport"),
+            QStringLiteral("ETS import rules refused: %1").arg(error));
+        return false;
+    }
     if (config.isObject()) {
         m_owner->setEtsimportconf(
             config.toObject().isEmpty() ? defaultEtsImportOptions() : config.toObject().toVariantMap());
     }
-    m_etsRules = rules.toArray();
     return true;
+}
+
+QJsonArray DbManLocalFiles::etsImportRules() const
+{
+    const EtsImportRuleModel* model = m_owner->etsirmodel();
+    return model ? model->rulesToJson() : QJsonArray();
+}
+
+void DbManLocalFiles::setEtsImportRules(const QJsonArray& rules)
+{
+    if (EtsImportRuleModel* model = m_owner->etsirmodel())
+        model->setRulesFromJson(rules);
 }
 
 bool DbManLocalFiles::applyJson(int kind, const QJsonObject& json)
@@ -307,7 +327,8 @@ bool DbManLocalFiles::readConfigFile(int kind)
         qWarning().noquote() << "Error: no json object in " + path;
         if (kind == EtsImportFile) {
             installDefault(kind, true);
-            m_etsRules = QJsonArray();
+            if (EtsImportRuleModel* model = m_owner->etsirmodel())
+                model->clear();
         } else {
             installDefault(kind, true);
         }
@@ -358,7 +379,7 @@ QJsonObject DbManLocalFiles::buildJson(int kind, bool* ok) const
     case EtsImportFile: {
         *ok = true;
         return { { QStringLiteral("config"), QJsonObject::fromVariantMap(m_owner->etsimportconf()) },
-            { QStringLiteral("rules"), m_etsRules } };
+            { QStringLiteral("rules"), etsImportRules() } };
     }
     default:
         return {};

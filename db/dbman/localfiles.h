@@ -78,8 +78,9 @@ public:
 
     // The ETS import rules as "etsimport.json" holds them: one JSON object
     // per rule. Kept here until the rule model can hold them itself.
-    QJsonArray etsImportRules() const { return m_etsRules; }
-    void setEtsImportRules(const QJsonArray& rules) { m_etsRules = rules; }
+    // The ETS import rules, as the rule model holds them.
+    QJsonArray etsImportRules() const;
+    void setEtsImportRules(const QJsonArray& rules);
 
     bool addDevice(const QString& key, Device* device);
     bool updateDevice(const QString& key, Device* device);
@@ -114,7 +115,6 @@ private:
     void reportWriteFailure(const QString& path);
 
     DbMan* m_owner;
-    QJsonArray m_etsRules;
     // Files that exist but could not be read; see setAsideRejected().
     QSet<QString> m_rejected;
 };

@@ -131,7 +131,7 @@ QVector<Row> makeTable()
         { 22, models, "PrefModelElement", C, Row::DataModels, nullptr, nullptr },
         { 23, models, "DeviceModel", C, S, nullptr, nullptr },
         { 24, models, "UsersModel", C, S, nullptr, nullptr },
-        { 25, models, "EtsImportRule", C, L, nullptr, nullptr },
+        { 25, models, "EtsImportRule", C, S, nullptr, nullptr },
         { 26, models, "EtsImportRuleModel", C, S, nullptr, nullptr },
         { 27, models, "ItemModel", C, S, nullptr, nullptr },
         { 28, models, "RulesModel", C, S, nullptr, nullptr },

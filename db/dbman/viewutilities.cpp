@@ -1,5 +1,7 @@
 #include "viewutilities.h"
 
+#include <datamodels/permissionpattern.h>
+
 #include "dbman.h"
 
 #include "guifuncstore/favorites.h"
@@ -100,10 +102,8 @@ QStringList DbManUtilities::rgb_convertFromdbformat_to_DecList(const QString& rg
 
 QString DbManUtilities::permissionToRegExString(int permission)
 {
-    // Permissions are 16 bits wide; higher bits (and the sign of -1, "all")
-    // would otherwise shift the pattern off the 16 digits it is matched on.
-    const QString bits = QString::number(permission & 0xFFFF, 2).rightJustified(16, QLatin1Char('0'));
-    return QStringLiteral("^%1$").arg(bits).replace(QLatin1Char('1'), QStringLiteral("[0-1]"));
+    // One expression for the whole program: the settings pages filter with the same one.
+    return PermissionPattern::regExpString(permission);
 }
 
 int DbManUtilities::setFlag(int field, int flag, bool value)

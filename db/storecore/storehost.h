@@ -5,7 +5,11 @@
 #include <QObject>
 #include <QString>
 
+class ElementStore;
 class ItemStore;
+class NotifyStore;
+class RulesStore;
+class ScenaryStore;
 namespace database::persistent::objects {
 class ps_object_scenary_t;
 }
@@ -22,6 +26,12 @@ public:
 
     // The item store of the project now shown; may be null.
     virtual ItemStore* itemStore() const { return nullptr; }
+    // The element, scene, rule and notification stores of that project; each
+    // may be null.
+    virtual ElementStore* elementStore() const { return nullptr; }
+    virtual ScenaryStore* scenaryStore() const { return nullptr; }
+    virtual RulesStore* rulesStore() const { return nullptr; }
+    virtual NotifyStore* notifyStore() const { return nullptr; }
     // Sends a new scene to the core under key; the key, or an empty text
     // when it could not be sent. The caller keeps the object.
     virtual QString addScenary(database::persistent::objects::ps_object_scenary_t* scenary, const QString& key)

@@ -1,4 +1,5 @@
 #include <datamodels/datamodeltypes.h>
+#include <theme/theme.h>
 #include <theme/themetypes.h>
 
 #include <QColor>
@@ -46,6 +47,16 @@ public:
         if (!image.save(path, "PNG"))
             return QUrl();
         return QUrl::fromLocalFile(path);
+    }
+
+    // Logs a user in as the PIN check would; QML itself cannot set the user.
+    Q_INVOKABLE bool setUserPermission(QObject* themeMan, const QString& user, int permission)
+    {
+        auto* theme = qobject_cast<Theme*>(themeMan);
+        if (!theme)
+            return false;
+        theme->setCurrentUserPermission(user, permission);
+        return true;
     }
 
 private:

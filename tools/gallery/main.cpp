@@ -5,6 +5,7 @@
 #include "standins.h"
 
 #include <datamodels/datamodeltypes.h>
+#include <theme/theme.h>
 #include <theme/themetypes.h>
 
 #include <QCommandLineParser>
@@ -78,5 +79,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     appcore.setRoot(engine.rootObjects().constFirst());
+    // The settings list pages show what the administrator sees.
+    if (auto* themeMan = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan")))
+        themeMan->setCurrentUserPermission(QStringLiteral("0"), -1);
     return app.exec();
 }

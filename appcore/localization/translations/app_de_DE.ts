@@ -3111,4 +3111,89 @@
         <translation>Unbekannter Fehler in der Anwesenheitssimulation</translation>
     </message>
 </context>
+<context>
+    <name>EtsImportRule</name>
+    <message>
+        <source>Enter a command keyword, a feedback keyword or both.</source>
+        <comment>ETS import rule: saved without any keyword</comment>
+        <translation>Geben Sie ein Schlüsselwort für den Befehl, eines für die Rückmeldung oder beide ein.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a whole number.</source>
+        <comment>ETS import rule file: wrong kind of value</comment>
+        <translation>Der Wert von %1 ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not true or false.</source>
+        <comment>ETS import rule file: wrong kind of value</comment>
+        <translation>Der Wert von %1 ist weder wahr noch falsch.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a text.</source>
+        <comment>ETS import rule file: wrong kind of value</comment>
+        <translation>Der Wert von %1 ist kein Text.</translation>
+    </message>
+</context>
+<context>
+    <name>EtsImportRuleModel</name>
+    <message>
+        <source>It is not a JSON object.</source>
+        <comment>ETS import rule file: a rule of the wrong kind</comment>
+        <translation>Sie ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>Import rule %1 cannot be read: %2</source>
+        <comment>ETS import rule file: %1 rule number from 1, %2 reason</comment>
+        <translation>Die Importregel %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Theme</name>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Client_Theme: Theme title</comment>
+        <translation>Design</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Pic_Selection</name>
+    <message>
+        <source>Picture</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: picture selection title</comment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: color selection title</comment>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>ItemPickerList</name>
+    <message>
+        <source>Elements</source>
+        <comment>The name for the element section</comment>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>The name for the sequence section</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>The name for the rule section</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>The name for the notification section</comment>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>The name to displayfor a unknown section</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
 </TS>

@@ -3111,4 +3111,89 @@
         <translation>Error desconocido en la simulación de presencia</translation>
     </message>
 </context>
+<context>
+    <name>EtsImportRule</name>
+    <message>
+        <source>Enter a command keyword, a feedback keyword or both.</source>
+        <comment>ETS import rule: saved without any keyword</comment>
+        <translation>Introduzca una palabra clave para la orden, una para la respuesta o ambas.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a whole number.</source>
+        <comment>ETS import rule file: wrong kind of value</comment>
+        <translation>El valor de %1 no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not true or false.</source>
+        <comment>ETS import rule file: wrong kind of value</comment>
+        <translation>El valor de %1 no es verdadero ni falso.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a text.</source>
+        <comment>ETS import rule file: wrong kind of value</comment>
+        <translation>El valor de %1 no es un texto.</translation>
+    </message>
+</context>
+<context>
+    <name>EtsImportRuleModel</name>
+    <message>
+        <source>It is not a JSON object.</source>
+        <comment>ETS import rule file: a rule of the wrong kind</comment>
+        <translation>No es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Import rule %1 cannot be read: %2</source>
+        <comment>ETS import rule file: %1 rule number from 1, %2 reason</comment>
+        <translation>No se puede leer la regla de importación %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Theme</name>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Client_Theme: Theme title</comment>
+        <translation>Diseño</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Pic_Selection</name>
+    <message>
+        <source>Picture</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: picture selection title</comment>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Pic_Selection: color selection title</comment>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ItemPickerList</name>
+    <message>
+        <source>Elements</source>
+        <comment>The name for the element section</comment>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>The name for the sequence section</comment>
+        <translation>Secuencias</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>The name for the rule section</comment>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>The name for the notification section</comment>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>The name to displayfor a unknown section</comment>
+        <translation>Desconocido</translation>
+    </message>
+</context>
 </TS>

@@ -40,7 +40,10 @@ QByteArray validContent(int kind)
     case Kind::EtsInfoFile:
         return R"({"project": "Villa", "rooms": ["Kitchen"]})";
     default:
-        return R"({"config": {"opt_delete_ex": true}, "rules": [{"type": 0, "name": "feedback"}]})";
+        // A rule with every field, as the rule model writes it back.
+        return R"({"config": {"opt_delete_ex": true}, "rules": [{"addr_enabled": false, "addr_level": 0,
+            "cmd_addr": "", "cmd_keyword": "", "enabled": true, "fb_addr": "", "fb_keyword": "", "keyword": "",
+            "name": "feedback", "name_enabled": true, "type": 0}]})";
     }
 }
 

@@ -15,6 +15,7 @@ Window {
         { name: "sliders", title: "Sliders, up/down, push button, RGB", source: "PageSliders.qml" },
         { name: "basics", title: "Basic controls", source: "PageBasics.qml" },
         { name: "tablecells", title: "Preference rows", source: "PageTableCells.qml" },
+        { name: "listpages", title: "Settings list pages", source: "PageListPages.qml" },
         { name: "dialog", title: "Message dialog", source: "PageDialog.qml" },
         { name: "pickers", title: "Pickers, date range open", source: "PagePickers.qml" },
         { name: "pinpad", title: "PIN pad", source: "PagePinPad.qml" },

@@ -1,0 +1,160 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Core.Theme 1.0
+import Core.Models 1.0
+
+// The list page of the settings: one table cell per entry of `mainListModel`, seen through a
+// filter that hides the entries the current user may not see. A page declares its entries and
+// handles their action signals; a page that lists other data replaces the filter's source, mode
+// or the list's delegate.
+PrefStack_Template {
+    id: listPage
+
+    property PrefModel mainListModel: PrefModel {}
+    readonly property string pref_permission_role: "entryPermission"
+    // The title of the section header above the rows.
+    property string headerTitle: ""
+    property alias mainList: list
+    property alias mainListFilter: filter
+
+    // Shows only the entries whose permission bits the current user holds all of.
+    function updatePermissions() {
+        filter.filterRole = pref_permission_role
+        filter.filterRegExp = new RegExp(PermissionPattern.expression(ThemeMan.cur_perm))
+    }
+
+    // The entry of a shown row, read at the time of the action: the filter may have sorted or
+    // re-filtered the rows since the cell was made.
+    function entryAt(row) {
+        if (row < 0 || row >= filter.rowCount())
+            return null
+        return filter.data(filter.index(row, 0), PrefModel.ROLE_INSTANCE) || null
+    }
+
+    function _refilterIfShown() {
+        if (visible)
+            updatePermissions()
+    }
+
+    // A page made visible is filtered at once, so no row shows before the first filtering.
+    Component.onCompleted: updatePermissions()
+    onVisibleChanged: _refilterIfShown()
+
+    DataModelFilter {
+        id: filter
+        sourceModel: listPage.mainListModel
+    }
+
+    Connections {
+        target: ThemeMan
+        function onCur_permChanged() {
+            listPage._refilterIfShown()
+        }
+    }
+
+    Connections {
+        target: typeof appcore !== "undefined" ? appcore : null
+        ignoreUnknownSignals: true
+        function onAdminOnPanelChanged() {
+            listPage._refilterIfShown()
+        }
+        function onAdminOnSmartDeviceChanged() {
+            listPage._refilterIfShown()
+        }
+        function onIdeConfigModeChanged() {
+            listPage._refilterIfShown()
+        }
+        function onLanguageChanged() {
+            if (!listPage.visible)
+                return
+            if (list.model === filter)
+                filter.update()
+            else
+                list.forceLayout()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "mainList"
+
+        width: parent.width
+        height: parent.height - ThemeMan.heightPrefTablePlaceholder
+        model: filter
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {
+            active: true
+        }
+
+        header: Control_TableSector {
+            width: list.width
+            title: listPage.headerTitle
+        }
+
+        remove: Transition {
+            NumberAnimation {
+                property: "x"
+                to: list.width
+                duration: 200
+            }
+        }
+
+        delegate: Control_TableCell {
+            width: list.width
+            tcIndex: index
+            title: entryTitle
+            subtitle: entrySubtitle
+            leftIconControl: entryEnableIcon
+            leftIconPic: entryIconPic
+            leftIconFillMode: entryIconFillMode
+            leftIconPicColor: ThemeMan.colorPrefTableCellTitle
+            arrow: entryEnableArrow
+            selectionControl: entryEnableSelectionText
+            selectionText: entrySelectionText
+            disabled: entryDisabled
+            visible: entryVisible
+            switchControl: entryEnableSwitch
+            setSwitchChecked: entrySwitchChecked
+            thumbnailPic: entryThumbnailPic
+            thumbnailControl: entryEnableThumbnail
+            thumbnailFillMode: entryThumbnailFillMode
+            inputFieldPlaceholder: entryInputPlaceholder
+            inputFieldControl: entryEnableInputField
+            setInputFieldText: entryInputFieldText
+            setInputFieldTextValidator: entryInputFieldTextValidator
+            selected: entrySelected
+            tag: entryTag
+            editControl: entryEnableEdit
+            disableClickAction: entryDisableClickAction
+
+            onEntryClicked: {
+                var entry = listPage.entryAt(index)
+                if (entry)
+                    entry.emitActionEntryClicked()
+            }
+            onSwitchChanged: {
+                var entry = listPage.entryAt(index)
+                if (entry)
+                    entry.emitActionSwitch(switchStatus)
+            }
+            onInputFieldTextChanged: {
+                var entry = listPage.entryAt(index)
+                if (entry)
+                    entry.emitActionTextinputChanged(inputText)
+            }
+            onEditClicked: {
+                var entry = listPage.entryAt(index)
+                if (entry)
+                    entry.emitActionEditClicked()
+            }
+            onThumbnailClicked: {
+                var entry = listPage.entryAt(index)
+                if (entry)
+                    entry.emitActionThumbnailClicked()
+            }
+        }
+    }
+}
