@@ -20,6 +20,9 @@
 
 int main(int argc, char** argv)
 {
+    // Nothing is shown: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
     // The build logs each check; the timing is about the build.
@@ -31,7 +34,8 @@ int main(int argc, char** argv)
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly))
             return 1;
-        out.write(QJsonDocument(bench::generatedProject(QStringLiteral("1.0.2"))).toJson(QJsonDocument::Compact));
+        // Indented, as the engine writes database_persistent.json.
+        out.write(QJsonDocument(bench::generatedProject(QStringLiteral("1.0.2"))).toJson(QJsonDocument::Indented));
     }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
