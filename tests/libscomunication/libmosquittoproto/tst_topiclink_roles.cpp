@@ -78,8 +78,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(following.count(), 1, WAIT_MS);
         QCOMPARE(following.first().at(2).toBool(), true);
         QCOMPARE(client.getServerId(), CORE_ID);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            core.linesStartingWith("client"), QStringList { "client client@roles online" }, WAIT_MS);
+        // The client presents itself on connect and may do so again once it
+        // follows the master; the core then reports it online each time.
+        QTRY_VERIFY_WITH_TIMEOUT(!core.linesStartingWith("client").isEmpty(), WAIT_MS);
+        for (const QString& line : core.linesStartingWith("client"))
+            QCOMPARE(line, QStringLiteral("client client@roles online"));
 
         QTRY_COMPARE_WITH_TIMEOUT(
             core.linesStartingWith("ready"), QStringList { "ready client@roles answered" }, WAIT_MS);
