@@ -27,6 +27,19 @@ QString largestKeyPlusOne(const QStringList& keys)
     return QString::number(largest + 1);
 }
 
+long long leadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int end = 0;
+    if (end < trimmed.size() && (trimmed.at(end) == QLatin1Char('+') || trimmed.at(end) == QLatin1Char('-')))
+        ++end;
+    while (end < trimmed.size() && trimmed.at(end).isDigit())
+        ++end;
+    bool ok = false;
+    const long long value = trimmed.left(end).toLongLong(&ok);
+    return ok ? value : 0;
+}
+
 int rowOfKey(const QAbstractItemModel* model, int keyRole, const QString& key)
 {
     if (!model)

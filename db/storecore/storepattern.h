@@ -42,6 +42,15 @@ T* lookup(const QMap<QString, T*>& map, const QString& key)
 // no number counts as 0, and a freed key is never reused.
 STORES_EXPORT QString largestKeyPlusOne(const QStringList& keys);
 
+// A key's number as a text-to-int conversion reads its leading digits:
+// "07" is 7, "12a" is 12, a text without digits 0. Free keys and pooled
+// indexes are ordered by it, so "9" comes before "10".
+STORES_EXPORT long long leadingNumber(const QString& text);
+inline bool numericLess(const QString& a, const QString& b)
+{
+    return leadingNumber(a) < leadingNumber(b);
+}
+
 // The first row, from row 0, whose role value equals key exactly; -1 when
 // there is none.
 STORES_EXPORT int rowOfKey(const QAbstractItemModel* model, int keyRole, const QString& key);

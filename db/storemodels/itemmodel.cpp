@@ -17,25 +17,7 @@ namespace {
 // enough object indexes left for.
 constexpr int kBaosIndexOutOfRange = 1010;
 
-// A text's leading decimal number as a text-to-int conversion reads it
-// ("07" is 7, "12a" is 12); 0 where there is none.
-long long leadingNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    int end = 0;
-    if (end < trimmed.size() && (trimmed.at(end) == QLatin1Char('+') || trimmed.at(end) == QLatin1Char('-')))
-        ++end;
-    while (end < trimmed.size() && trimmed.at(end).isDigit())
-        ++end;
-    bool ok = false;
-    const long long value = trimmed.left(end).toLongLong(&ok);
-    return ok ? value : 0;
-}
 
-bool numericLess(const QString& a, const QString& b)
-{
-    return leadingNumber(a) < leadingNumber(b);
-}
 
 // An index a BAOS bus can hold; anything else an item names is no index of
 // the pool, so that it can neither exhaust nor enter it.
@@ -358,7 +340,7 @@ QStringList ItemModel::getNextBaosIndexes(int count, bool usePool, QStringList l
 void ItemModel::baosPoolPhase(int n, QStringList lastIndexes, QStringList& result)
 {
     QStringList& pool = m_baosIndexPool;
-    std::sort(pool.begin(), pool.end(), numericLess);
+    std::sort(pool.begin(), pool.end(), stores::numericLess);
     const int k = pool.size();
     auto integerAt = [&pool](int position, int* value) {
         bool ok = false;
@@ -371,7 +353,7 @@ void ItemModel::baosPoolPhase(int n, QStringList lastIndexes, QStringList& resul
     int distanceAbove = 0;
     int distanceBelow = 0;
     if (!lastIndexes.isEmpty()) {
-        std::sort(lastIndexes.begin(), lastIndexes.end(), numericLess);
+        std::sort(lastIndexes.begin(), lastIndexes.end(), stores::numericLess);
         bool loOk = false;
         int lo = lastIndexes.first().toInt(&loOk);
         if (!loOk)

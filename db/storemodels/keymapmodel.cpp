@@ -10,20 +10,6 @@
 
 namespace {
 
-// A key's number as a text-to-int conversion reads its leading digits:
-// "07" is 7, "12a" is 12, a text without digits 0.
-long long leadingNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    int end = 0;
-    if (end < trimmed.size() && (trimmed.at(end) == QLatin1Char('+') || trimmed.at(end) == QLatin1Char('-')))
-        ++end;
-    while (end < trimmed.size() && trimmed.at(end).isDigit())
-        ++end;
-    bool ok = false;
-    const long long value = trimmed.left(end).toLongLong(&ok);
-    return ok ? value : 0;
-}
 
 // The number a key spells in plain decimal ("12"), or 0 for any other text
 // ("012", "+12", "12a", "").
@@ -57,7 +43,7 @@ QString KeyMapModelBase::getNextId()
     QString id;
     if (!m_freeIds.isEmpty()) {
         std::sort(m_freeIds.begin(), m_freeIds.end(),
-            [](const QString& a, const QString& b) { return leadingNumber(a) < leadingNumber(b); });
+            stores::numericLess);
         id = m_freeIds.first();
         m_freeIds.removeAll(id);
     } else {

@@ -13,20 +13,6 @@ using database::persistent::objects::ps_object_user_t;
 
 namespace {
 
-// A key's number as a text-to-int conversion reads its leading digits:
-// "07" is 7, "12a" is 12, a text without digits 0.
-long long leadingNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    int end = 0;
-    if (end < trimmed.size() && (trimmed.at(end) == QLatin1Char('+') || trimmed.at(end) == QLatin1Char('-')))
-        ++end;
-    while (end < trimmed.size() && trimmed.at(end).isDigit())
-        ++end;
-    bool ok = false;
-    const long long value = trimmed.left(end).toLongLong(&ok);
-    return ok ? value : 0;
-}
 
 const QString administratorKey = QStringLiteral("99");
 const QString anonymousKey = QStringLiteral("0");
@@ -210,7 +196,7 @@ QString UserModel::getNextId()
     QString id;
     if (!m_freeIds.isEmpty()) {
         std::sort(m_freeIds.begin(), m_freeIds.end(),
-            [](const QString& a, const QString& b) { return leadingNumber(a) < leadingNumber(b); });
+            stores::numericLess);
         id = m_freeIds.first();
         m_freeIds.removeAll(id);
     } else {
