@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The number a key spells in plain decimal ("12"), or 0 for any other text
 // ("012", "+12", "12a", "").
 int canonicalNumber(const QString& key)

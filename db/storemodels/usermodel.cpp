@@ -13,7 +13,6 @@ using database::persistent::objects::ps_object_user_t;
 
 namespace {
 
-
 const QString administratorKey = QStringLiteral("99");
 const QString anonymousKey = QStringLiteral("0");
 
