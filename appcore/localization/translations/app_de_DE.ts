@@ -3196,4 +3196,12 @@
         <translation>Unbekannt</translation>
     </message>
 </context>
+<context>
+    <name>Control_ItemPicker</name>
+    <message>
+        <source>Search...</source>
+        <comment>Select search placeholder</comment>
+        <translation>Suchen...</translation>
+    </message>
+</context>
 </TS>

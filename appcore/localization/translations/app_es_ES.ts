@@ -3196,4 +3196,12 @@
         <translation>Desconocido</translation>
     </message>
 </context>
+<context>
+    <name>Control_ItemPicker</name>
+    <message>
+        <source>Search...</source>
+        <comment>Select search placeholder</comment>
+        <translation>Buscar...</translation>
+    </message>
+</context>
 </TS>
