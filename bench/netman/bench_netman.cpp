@@ -5,6 +5,8 @@
 // element model wires them. Reports what arrived, NetMan's intake rate against
 // mosquitto_sub on the same stream, and the worst stall of the main thread.
 
+#include "../benchbroker.h"
+
 #include <database/persistent/objects/elements/psoe_onoff.h>
 #include <libmosquittoproto/protoserver.h>
 #include <logs/classlogs.h>
@@ -55,93 +57,6 @@ int fail(const QString& why)
     QTextStream(stderr) << "bench_netman: " << why << '\n';
     return 1;
 }
-
-template <typename Condition> bool waitFor(Condition done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// A mosquitto of the benchmark's own, queueing without limit for a slow
-// subscriber so that slowness shows as slowness, not as loss of the broker.
-class Broker
-{
-public:
-    ~Broker()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    bool start(QString* error)
-    {
-        QTcpServer probe;
-        if (!dir.isValid() || !probe.listen(QHostAddress::LocalHost, 0)) {
-            *error = QStringLiteral("no temporary folder or free port");
-            return false;
-        }
-        port = probe.serverPort();
-        probe.close();
-        QByteArray config = "per_listener_settings false\nallow_anonymous true\nmax_queued_messages 0\n";
-        if (::geteuid() == 0)
-            config += "user root\n";
-        config += "listener " + QByteArray::number(port) + " 127.0.0.1\n";
-        config += "log_dest file " + QFile::encodeName(logFile()) + "\nlog_type subscribe\n";
-        QFile file(dir.filePath(QStringLiteral("mosquitto.conf")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
-            *error = QStringLiteral("cannot write the broker configuration");
-            return false;
-        }
-        file.close();
-        process.start(QStringLiteral("/usr/sbin/mosquitto"), { QStringLiteral("-c"), file.fileName() });
-        if (!process.waitForStarted(5000)) {
-            *error = QStringLiteral("mosquitto: ") + process.errorString();
-            return false;
-        }
-        QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-            QTcpSocket socket;
-            socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-            if (socket.waitForConnected(200))
-                return true;
-            QThread::msleep(50);
-        }
-        *error = QStringLiteral("mosquitto did not come up");
-        return false;
-    }
-
-    bool logHolds(const QString& text) const
-    {
-        QFile file(logFile());
-        return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text);
-    }
-
-    QJsonObject global() const
-    {
-        return QJsonObject { { QStringLiteral("host"), QStringLiteral("127.0.0.1") },
-            { QStringLiteral("port"), port }, { QStringLiteral("installation_id"), INSTALLATION },
-            { QStringLiteral("autoconnect"), false } };
-    }
-
-    quint16 port = 0;
-
-private:
-    QString logFile() const { return dir.filePath(QStringLiteral("mosquitto.log")); }
-
-    QTemporaryDir dir;
-    QProcess process;
-};
 
 // The core's side: a master that publishes live values at a steady rate, on
 // its own thread. Each value is the running number of its status, so that
@@ -214,7 +129,7 @@ int main(int argc, char* argv[])
     const int total = rate * seconds;
     ::utility::logs::classlogs::getInstance()->setVerbosityStdout(::utility::logs::LOG_FATAL);
 
-    Broker broker;
+    bench::Broker broker;
     QString error;
     if (!broker.start(&error))
         return fail(error);
@@ -225,7 +140,7 @@ int main(int argc, char* argv[])
     QFile config(root.filePath(QStringLiteral("1/comunication.json")));
     if (!config.open(QIODevice::WriteOnly)
         || config.write(QJsonDocument(
-               QJsonObject { { QStringLiteral("global"), broker.global() },
+               QJsonObject { { QStringLiteral("global"), broker.global(INSTALLATION) },
                    { QStringLiteral("connect"),
                        QJsonObject { { QStringLiteral("username"), QStringLiteral("bench") } } } })
                             .toJson())
@@ -274,7 +189,7 @@ int main(int argc, char* argv[])
     QThread publisherThread;
     publisherThread.start();
     auto* publisher
-        = new Publisher(QJsonObject { { QStringLiteral("global"), broker.global() } }, total, rate);
+        = new Publisher(QJsonObject { { QStringLiteral("global"), broker.global(INSTALLATION) } }, total, rate);
     publisher->moveToThread(&publisherThread);
     auto cleanUp = [&] {
         QMetaObject::invokeMethod(netman, "uninitialize", Qt::BlockingQueuedConnection);
@@ -291,16 +206,16 @@ int main(int argc, char* argv[])
     QMetaObject::invokeMethod(netman, "initialize", Q_ARG(int, NetMan::NET_MAN_MODE_CLIENT),
         Q_ARG(bool, false), Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, root.path()),
         Q_ARG(bool, false), Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(bool, true));
-    if (!waitFor([&] { return online.load(); }, SETUP_TIMEOUT_MS)) {
+    if (!bench::waitFor([&] { return online.load(); }, SETUP_TIMEOUT_MS)) {
         cleanUp();
         return fail(QStringLiteral("NetMan did not see the core online"));
     }
     // Once the probe's value is at the main thread, every subscription is in place.
     const auto probe = [&] {
         QMetaObject::invokeMethod(publisher, [publisher] { publisher->publishItem("probe", "x"); });
-        return waitFor([&] { return probed; }, 1000);
+        return bench::waitFor([&] { return probed; }, 1000);
     };
-    if (!waitFor(probe, SETUP_TIMEOUT_MS)) {
+    if (!bench::waitFor(probe, SETUP_TIMEOUT_MS)) {
         cleanUp();
         return fail(QStringLiteral("the probe value did not reach the main thread"));
     }
@@ -317,7 +232,7 @@ int main(int argc, char* argv[])
             QStringLiteral("2"), QStringLiteral("-t"), bridged, QStringLiteral("-t"), plain,
             QStringLiteral("-C"), QString::number(total), QStringLiteral("-F"), QStringLiteral("%l") });
     if (!subscriber.waitForStarted(5000)
-        || !waitFor([&] { return broker.logHolds(subscriberId + QStringLiteral(" 2 ") + plain); },
+        || !bench::waitFor([&] { return broker.logHolds(subscriberId + QStringLiteral(" 2 ") + plain); },
             SETUP_TIMEOUT_MS)) {
         cleanUp();
         return fail(QStringLiteral("mosquitto_sub did not subscribe"));
@@ -351,7 +266,7 @@ int main(int argc, char* argv[])
     frames.start(FRAME_MS);
     QMetaObject::invokeMethod(publisher, [publisher] { publisher->begin(); });
     const bool finished
-        = waitFor([&] { return delivered.size() >= total && subscriber.state() == QProcess::NotRunning; },
+        = bench::waitFor([&] { return delivered.size() >= total && subscriber.state() == QProcess::NotRunning; },
             seconds * 1000 + 30000);
     frames.stop();
     subscriber.waitForFinished(1000);

@@ -4,6 +4,8 @@
 // lost and doubled messages and the process's memory over the run.
 // See README.md.
 
+#include "../benchbroker.h"
+
 #include <libmosquittoproto/protoclient.h>
 #include <libmosquittoproto/protoserver.h>
 #include <libmosquittoproto/utility/messagerecords.h>
@@ -64,101 +66,6 @@ QString mib(qint64 bytes)
 {
     return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
 }
-
-// Waits with the event loop running until done() or the deadline.
-template <typename Condition> bool waitFor(Condition done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// A mosquitto of the benchmark's own: no limit on the messages it queues for
-// a slow subscriber (the default drops beyond 1000, which would count as loss
-// of the broker, not of the client), and a log of subscriptions only.
-class Broker
-{
-public:
-    ~Broker()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    bool start(QString* error)
-    {
-        QTcpServer probe;
-        if (!dir.isValid() || !probe.listen(QHostAddress::LocalHost, 0)) {
-            *error = QStringLiteral("no temporary folder or free port");
-            return false;
-        }
-        port = probe.serverPort();
-        probe.close();
-        QByteArray config = "per_listener_settings false\nallow_anonymous true\nmax_queued_messages 0\n";
-        if (::geteuid() == 0)
-            config += "user root\n";
-        config += "listener " + QByteArray::number(port) + " 127.0.0.1\n";
-        config += "log_dest file " + QFile::encodeName(logFile()) + "\nlog_type subscribe\n";
-        QFile file(dir.filePath(QStringLiteral("mosquitto.conf")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
-            *error = QStringLiteral("cannot write the broker configuration");
-            return false;
-        }
-        file.close();
-        process.start(QStringLiteral("/usr/sbin/mosquitto"), { QStringLiteral("-c"), file.fileName() });
-        if (!process.waitForStarted(5000)) {
-            *error = QStringLiteral("mosquitto: ") + process.errorString();
-            return false;
-        }
-        QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-            QTcpSocket socket;
-            socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-            if (socket.waitForConnected(200))
-                return true;
-            QThread::msleep(50);
-        }
-        *error = QStringLiteral("mosquitto did not come up");
-        return false;
-    }
-
-    bool logHolds(const QString& text) const
-    {
-        QFile file(logFile());
-        return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text);
-    }
-
-    QJsonObject config() const
-    {
-        return QJsonObject {
-            { QStringLiteral("global"),
-                QJsonObject {
-                    { QStringLiteral("host"), QStringLiteral("127.0.0.1") },
-                    { QStringLiteral("port"), port },
-                    { QStringLiteral("installation_id"), INSTALLATION },
-                    { QStringLiteral("autoconnect"), false },
-                } },
-        };
-    }
-
-    quint16 port = 0;
-
-private:
-    QString logFile() const { return dir.filePath(QStringLiteral("mosquitto.log")); }
-
-    QTemporaryDir dir;
-    QProcess process;
-};
 
 // The server role with a publisher that keeps WINDOW publications in flight.
 class BenchServer : public protoserver_t
@@ -317,7 +224,7 @@ int main(int argc, char* argv[])
     }
     ::utility::logs::classlogs::getInstance()->setVerbosityStdout(::utility::logs::LOG_FATAL);
 
-    Broker broker;
+    bench::Broker broker;
     QString error;
     if (!broker.start(&error))
         return fail(error);
@@ -326,8 +233,9 @@ int main(int argc, char* argv[])
     QThread clientThread;
     serverThread.start();
     clientThread.start();
-    auto* server = new BenchServer(broker.config(), total, payloadBytes);
-    auto* client = new protoclient_t(QStringLiteral("bench"), broker.config(), CLIENT_ID, false);
+    const QJsonObject config { { QStringLiteral("global"), broker.global(INSTALLATION) } };
+    auto* server = new BenchServer(config, total, payloadBytes);
+    auto* client = new protoclient_t(QStringLiteral("bench"), config, CLIENT_ID, false);
     Intake intake(total);
     QObject::connect(
         client, &protoclient_t::onDatabaseRealtimeStatus, client,
@@ -352,12 +260,12 @@ int main(int argc, char* argv[])
     };
 
     onThreadOf(server, [server] { server->connect(QString(), true); });
-    if (!waitFor([&] { return serverUp.load(); }, SETUP_TIMEOUT_MS)) {
+    if (!bench::waitFor([&] { return serverUp.load(); }, SETUP_TIMEOUT_MS)) {
         cleanUp();
         return fail(QStringLiteral("the server role did not connect"));
     }
     onThreadOf(client, [client] { client->connect(QString(), true); });
-    if (!waitFor([&] { return clientReady.load(); }, SETUP_TIMEOUT_MS)) {
+    if (!bench::waitFor([&] { return clientReady.load(); }, SETUP_TIMEOUT_MS)) {
         cleanUp();
         return fail(QStringLiteral("the client role did not follow the server and announce itself ready"));
     }
@@ -370,7 +278,7 @@ int main(int argc, char* argv[])
                 { QStringLiteral("payload"), QJsonObject { { QStringLiteral("probe"), true } } } },
             comunication::utility::QOS_2, false);
     });
-    if (!waitFor([&] { return intake.probes.load() > 0; }, SETUP_TIMEOUT_MS)) {
+    if (!bench::waitFor([&] { return intake.probes.load() > 0; }, SETUP_TIMEOUT_MS)) {
         cleanUp();
         return fail(QStringLiteral("the client role did not receive the probe status message"));
     }
@@ -385,7 +293,7 @@ int main(int argc, char* argv[])
             QStringLiteral("2"), QStringLiteral("-t"), streamTopic, QStringLiteral("-C"),
             QString::number(total), QStringLiteral("-F"), QStringLiteral("%l") });
     if (!subscriber.waitForStarted(5000)
-        || !waitFor([&] { return broker.logHolds(subscriberId + QStringLiteral(" 2 ") + streamTopic); },
+        || !bench::waitFor([&] { return broker.logHolds(subscriberId + QStringLiteral(" 2 ") + streamTopic); },
             SETUP_TIMEOUT_MS)) {
         cleanUp();
         return fail(QStringLiteral("mosquitto_sub did not subscribe"));
@@ -419,7 +327,7 @@ int main(int argc, char* argv[])
 
     std::chrono::steady_clock::time_point started;
     onThreadOf(server, [server, &started] { server->begin(&started); });
-    const bool finished = waitFor(
+    const bool finished = bench::waitFor(
         [&] {
             return intake.distinct.load() + intake.doubled.load() >= total
                 && subscriber.state() == QProcess::NotRunning;
