@@ -1,0 +1,262 @@
+#include "guibuild.h"
+
+#include "appcore.h"
+
+#include <cloudstore/userpref.h>
+#include <dbman/dbman.h>
+#include <pairman/pairman.h>
+#include <theme/theme.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace {
+
+constexpr int pacingMs = 5;
+constexpr int incubationBudgetMs = 1000;
+constexpr int waitStepMs = 10;
+constexpr int buildFailedExitCode = 3;
+// The root view says it is ready within a few seconds; a minute means it never will.
+constexpr qint64 readyLimitMs = 60000;
+
+const char* const componentFiles[GuiBuild::componentCount] = {
+    // Kept: the page strip makes objects of them as it needs.
+    "Control_Swipeview.qml",
+    "Control_Page.qml",
+    "Rendering_Room.qml",
+    "Rendering_OnOff.qml",
+    "Rendering_Dimmer.qml",
+    "Rendering_CustomSlider.qml",
+    "Rendering_Music.qml",
+    "Rendering_Rgb.qml",
+    "Rendering_Scenario.qml",
+    "Rendering_Shutter.qml",
+    "Rendering_ShutterPercent.qml",
+    "Rendering_Thermostat.qml",
+    "Rendering_CommandButton.qml",
+    "Rendering_Raffstore.qml",
+    "Rendering_PresenceSimulation.qml",
+    // Incubated: one object each for the whole run.
+    "Rendering_OnOff_Detail.qml",
+    "Rendering_CustomSlider_Detail.qml",
+    "Rendering_Dimmer_Detail.qml",
+    "Rendering_Music_Detail.qml",
+    "Rendering_Rgb_Detail.qml",
+    "Rendering_Scenario_Detail.qml",
+    "Rendering_Shutter_Detail.qml",
+    "Rendering_ShutterPercent_Detail.qml",
+    "Rendering_Thermostat_Detail.qml",
+    "Rendering_Thermostat_DetailFanModeSelection.qml",
+    "Rendering_Thermostat_DetailModeSelection.qml",
+    "Rendering_Thermostat_DetailSumWinSelection.qml",
+    "Rendering_CommandButton_Detail.qml",
+    "Rendering_Raffstore_Detail.qml",
+    "Rendering_PresenceSimulation_Detail.qml",
+    "Rendering_PresenceSimulation_DetailSettings.qml",
+    "Rendering_PresenceSimulation_DetailSettingsElements.qml",
+    "Rendering_PresenceSimulation_DetailSettingsData.qml",
+    "Rendering_PresenceSimulation_DetailSettingsEdit.qml",
+    "TimeSchedule_Overview.qml",
+    "TimeSchedule_TaskList.qml",
+    "TimeSchedule_TaskList_Detail.qml",
+    "TimeSchedule_ActionList.qml",
+    "Scenario_Overview.qml",
+    "Scenario_ActionList.qml",
+};
+
+QObject* firstRoot(QQmlApplicationEngine* engine)
+{
+    if (!engine || engine->rootObjects().isEmpty())
+        return nullptr;
+    return engine->rootObjects().constFirst();
+}
+
+} // namespace
+
+GuiIncubator::GuiIncubator(QObject* parent)
+    : QObject(parent)
+{
+    startTimer(pacingMs, Qt::CoarseTimer);
+}
+
+GuiIncubator::~GuiIncubator() = default;
+
+void GuiIncubator::timerEvent(QTimerEvent*)
+{
+    incubateFor(incubationBudgetMs);
+}
+
+GuiBuild::GuiBuild(AppCore& app)
+    : m_app(app)
+{
+    for (auto& incubator : m_incubators)
+        incubator = std::make_unique<QQmlIncubator>(QQmlIncubator::Asynchronous);
+}
+
+GuiBuild::~GuiBuild() = default;
+
+const char* GuiBuild::componentFile(int index)
+{
+    return index >= 0 && index < componentCount ? componentFiles[index] : nullptr;
+}
+
+QUrl GuiBuild::urlOf(const QString& file) const
+{
+    return m_base.resolved(QUrl(file));
+}
+
+bool GuiBuild::failed(const QString& what, const QList<QQmlError>& errors)
+{
+    qCritical("The view %s could not be loaded:", qPrintable(what));
+    for (const QQmlError& error : errors)
+        qCritical("  %s", qPrintable(error.toString()));
+    m_exitCode = buildFailedExitCode;
+    QCoreApplication::exit(m_exitCode);
+    return false;
+}
+
+bool GuiBuild::loadScene()
+{
+    AppCore& app = m_app;
+    app.m_engine = new QQmlApplicationEngine;
+    app.m_incubator = new GuiIncubator;
+    app.m_engine->setIncubationController(app.m_incubator);
+    createComponents();
+
+    app.m_engine->rootContext()->setContextProperty(QStringLiteral("appcore"), &app);
+    qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
+    qmlRegisterType<PairMan>("Core.CoreDatabase", 1, 0, "PairMan");
+    app.m_engine->rootContext()->setContextProperty(QStringLiteral("dbman"), app.m_dbman);
+
+    QList<QQmlError> warnings;
+    QObject::connect(app.m_engine, &QQmlEngine::warnings, &app,
+        [&warnings](const QList<QQmlError>& list) { warnings += list; });
+    app.m_engine->load(urlOf(QStringLiteral("main_Loading.qml")));
+    QObject::disconnect(app.m_engine, &QQmlEngine::warnings, &app, nullptr);
+    QObject* root = firstRoot(app.m_engine);
+    if (!root)
+        return failed(QStringLiteral("main_Loading.qml"), warnings);
+    if (!QObject::connect(root, SIGNAL(readyGui()), &app, SLOT(readyGui()), Qt::QueuedConnection)) {
+        qCritical("The root view has no readyGui() signal");
+        return false;
+    }
+
+    app.m_theme = qvariant_cast<Theme*>(root->property("themeManager"));
+    app.m_dbman->setTheme_manager(app.m_theme);
+    if (app.m_theme && app.m_dbman->user_pref())
+        app.m_theme->setTheme(app.m_dbman->user_pref()->getTheme());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void GuiBuild::createComponents()
+{
+    for (int i = 0; i < componentCount; ++i) {
+        m_components[i] = new QQmlComponent(
+            m_app.m_engine, urlOf(QString::fromLatin1(componentFiles[i])), QQmlComponent::Asynchronous);
+    }
+    for (int i = firstIncubated; i < componentCount; ++i) {
+        QQmlComponent* component = m_components[i];
+        QObject::connect(component, SIGNAL(statusChanged(QQmlComponent::Status)), &m_app,
+            SLOT(componentStatus(QQmlComponent::Status)), Qt::AutoConnection);
+        // A component compiled already (cached) sends no status change.
+        if (component->isReady())
+            component->create(*m_incubators[i - firstIncubated]);
+    }
+}
+
+void GuiBuild::componentStatus(QObject* sender)
+{
+    for (int i = firstIncubated; i < componentCount; ++i) {
+        if (m_components[i] == sender && m_components[i]->isReady()) {
+            m_components[i]->create(*m_incubators[i - firstIncubated]);
+            return;
+        }
+    }
+}
+
+void GuiBuild::buildGui()
+{
+    AppCore& app = m_app;
+    for (int i = 0; i < incubatedCount; ++i) {
+        QQmlComponent* component = m_components[firstIncubated + i];
+        QQmlIncubator& incubator = *m_incubators[i];
+        while (!incubator.isReady()) {
+            if (component->isError())
+                return void(failed(QString::fromLatin1(componentFiles[firstIncubated + i]), component->errors()));
+            if (incubator.isError())
+                return void(failed(QString::fromLatin1(componentFiles[firstIncubated + i]), incubator.errors()));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
+        }
+        m_objects[i] = incubator.object();
+    }
+    // The kept components are compiled by now too; a broken one would only
+    // show when the page strip needs it, so it ends the start-up here.
+    for (int i = 0; i < firstIncubated; ++i) {
+        while (m_components[i]->isLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
+        if (m_components[i]->isError())
+            return void(failed(QString::fromLatin1(componentFiles[i]), m_components[i]->errors()));
+    }
+
+    QObject* root = firstRoot(app.m_engine);
+    if (!root)
+        return;
+    QMetaObject::invokeMethod(root, "loadPref");
+    QElapsedTimer waited;
+    waited.start();
+    while (!guiReady) {
+        if (waited.elapsed() > readyLimitMs)
+            return void(failed(QStringLiteral("main_Loading.qml"), {}));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
+    }
+    app.setLanguage();
+    app.m_appFrame = root->findChild<QObject*>(QStringLiteral("appFrame"));
+    app.m_theme = qvariant_cast<Theme*>(root->property("themeManager"));
+    app.m_mainStackView = root->findChild<QObject*>(QStringLiteral("_mainStackView"));
+    app.setAppGuiStatus(NetMan::APP_GUI_STATUS_INITIALIZED);
+}
+
+void GuiBuild::createGui()
+{
+    if (QObject* root = firstRoot(m_app.m_engine))
+        m_app.m_appFrame = root->findChild<QObject*>(QStringLiteral("appFrame"));
+    buildGui();
+}
+
+void GuiBuild::scheduleUpdateDisclaimer()
+{
+    if (m_disclaimerScheduled)
+        return;
+    m_disclaimerScheduled = true;
+    Theme* theme = m_app.m_theme;
+    UserPref* pref = m_app.m_dbman ? m_app.m_dbman->user_pref() : nullptr;
+    if (!theme || !pref || !theme->property("disclaimerUpdateEnable").toBool() || pref->getDiscl_update())
+        return;
+    QTimer::singleShot(1000, &m_app, [this] {
+        if (QObject* root = firstRoot(m_app.m_engine))
+            QMetaObject::invokeMethod(root, "showSoftwareUpdateDisclaimer");
+    });
+}
+
+QQmlComponent* GuiBuild::component(const QString& file) const
+{
+    for (int i = 0; i < componentCount; ++i) {
+        if (file == QLatin1String(componentFiles[i]))
+            return m_components[i];
+    }
+    return nullptr;
+}
+
+QObject* GuiBuild::incubated(const QString& file) const
+{
+    for (int i = firstIncubated; i < componentCount; ++i) {
+        if (file == QLatin1String(componentFiles[i]))
+            return m_objects[i - firstIncubated];
+    }
+    return nullptr;
+}

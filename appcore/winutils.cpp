@@ -1,0 +1,147 @@
+#include "winutils.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<QLockFile>& instanceLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+QLocalServer*& raiseServer()
+{
+    static QLocalServer* server = nullptr;
+    return server;
+}
+
+QString dataRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+constexpr int raiseWaitMs = 2000;
+
+// Asks the running instance to raise its window; best effort, the second start
+// ends either way.
+void requestRaise()
+{
+    auto send = [] {
+        QLocalSocket socket;
+        socket.connectToServer(WinUtils::serverName());
+        if (!socket.waitForConnected(raiseWaitMs))
+            return;
+        socket.write("raise\n");
+        socket.waitForBytesWritten(raiseWaitMs);
+        socket.disconnectFromServer();
+    };
+    if (QCoreApplication::instance()) {
+        send();
+        return;
+    }
+    int argc = 1;
+    char name[] = "Tavodesk";
+    char* argv[] = { name, nullptr };
+    QCoreApplication app(argc, argv);
+    send();
+}
+
+} // namespace
+
+WinUtils::WinUtils(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WinUtils::~WinUtils() = default;
+
+bool WinUtils::attachParentConsole()
+{
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
+QString WinUtils::lockFilePath()
+{
+    return dataRoot() + QStringLiteral("/tavodesk.lock");
+}
+
+QString WinUtils::serverName()
+{
+    const QByteArray hash = QCryptographicHash::hash(dataRoot().toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QStringLiteral("tavodesk-%1").arg(QString::fromLatin1(hash.left(16)));
+}
+
+bool WinUtils::isAlreadyRunning()
+{
+    if (instanceLock())
+        return false;
+    QDir().mkpath(dataRoot());
+    auto lock = std::make_unique<QLockFile>(lockFilePath());
+    // A lock left by a process that is gone counts as free at once.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        instanceLock() = std::move(lock);
+        return false;
+    }
+    if (lock->error() != QLockFile::LockFailedError) {
+        // No lock can be taken at all (read-only data root): let the program
+        // start and report its own file errors rather than refuse to run.
+        qWarning("Cannot take the single-instance lock %s", qPrintable(lockFilePath()));
+        return false;
+    }
+    requestRaise();
+    return true;
+}
+
+QString WinUtils::getMainWindowTitle()
+{
+    return QStringLiteral("%1").arg(QStringLiteral("Tavodesk"));
+}
+
+bool WinUtils::listenForRaise(std::function<void()> raise)
+{
+    if (raiseServer())
+        return true;
+    auto* server = new QLocalServer(QCoreApplication::instance());
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(serverName());
+    if (!server->listen(serverName())) {
+        qWarning("Cannot listen for later starts: %s", qPrintable(server->errorString()));
+        delete server;
+        return false;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, raise] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, raise] {
+                while (socket->canReadLine()) {
+                    if (socket->readLine().trimmed() == "raise")
+                        raise();
+                }
+            });
+        }
+    });
+    raiseServer() = server;
+    return true;
+}
+
+void WinUtils::releaseInstance()
+{
+    if (raiseServer()) {
+        raiseServer()->close();
+        raiseServer()->deleteLater();
+        raiseServer() = nullptr;
+    }
+    instanceLock().reset();
+}

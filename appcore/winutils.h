@@ -1,0 +1,42 @@
+#pragma once
+
+// Process-level services the start-up needs from the platform: the console,
+// the single-instance rule and raising the running instance's window.
+//
+// One instance per data root: the first start holds a lock file there and
+// listens on a local socket; a second start finds the lock held, asks the
+// first over that socket to raise its window, and ends.
+
+#include "appcore_global.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class APPCORE_EXPORT WinUtils : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WinUtils(QObject* parent = nullptr);
+    ~WinUtils() override;
+
+    // True when standard error goes to a terminal: console output is seen.
+    static bool attachParentConsole();
+    // True when another process of this program holds the data root; that
+    // process has then been asked to raise its window. Otherwise this process
+    // now holds the lock for the rest of its life.
+    static bool isAlreadyRunning();
+    // The text the main window's title holds.
+    static QString getMainWindowTitle();
+    // Listens for raise requests of later starts (needs the application
+    // object); `raise` runs on the GUI thread for each request.
+    static bool listenForRaise(std::function<void()> raise);
+    // Gives up the lock and the socket (tests run several starts in one process).
+    static void releaseInstance();
+
+    // Where the lock lies and the socket's name, both derived from the data root.
+    static QString lockFilePath();
+    static QString serverName();
+};
