@@ -9,6 +9,7 @@ AppDialogs::AppDialogs(AppCore& app)
 
 AppDialogs::~AppDialogs() = default;
 
+bool AppDialogs::login(const QString&, LoginKind) { return false; }
 void AppDialogs::dlgBox(const QString&, const QString&, int, int, int, bool, QObject*) { }
 void AppDialogs::showPinLock(const QString&, const QString&, QObject*, int) { }
 void AppDialogs::showLoadingScreen(bool, int) { }

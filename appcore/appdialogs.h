@@ -15,8 +15,23 @@ class QObject;
 class APPCORE_EXPORT AppDialogs
 {
 public:
+    // How a user comes to be logged in; the login accepts a key only in the
+    // way that fits it.
+    enum class LoginKind
+    {
+        ReloadLocalAdmin, // the local project's reload logs the administrator in
+        ReloadAnonymous, // a core's project starts anonymous
+        PinFull, // a code entered on the root window's PIN lock
+        PinTemporary, // a code entered for one protected action
+        Logout,
+    };
+
     explicit AppDialogs(AppCore& app);
     ~AppDialogs();
+
+    // The one login of the program: sets the current user and permission
+    // (C++ only). False when the key is not accepted for that kind.
+    bool login(const QString& userKey, LoginKind kind);
 
     void dlgBox(const QString& text, const QString& description, int levelEnum, int buttons, int tag,
         bool native_dlg, QObject* callback);
