@@ -514,6 +514,7 @@ public:
     QString dataRoot() const { return m_dataRoot; }
     QString configRoot() const { return m_configRoot; }
     bool consoleAttached() const { return m_consoleAttached; }
+    AppStartup* startup() const { return m_startup.get(); }
     GuiBuild* guiBuild() const { return m_guiBuild.get(); }
     AppStatus* status() const { return m_status.get(); }
     AppDialogs* dialogs() const { return m_dialogs.get(); }

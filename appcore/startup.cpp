@@ -230,12 +230,15 @@ int AppStartup::exec(int& argc, char** argv)
     m_app.m_application = new QApplication(argc, argv);
     setIdentity();
     WinUtils::listenForRaise([this] { raiseWindow(); });
+    WinUtils::closeOnTerminationSignals([this] { closeWindow(); });
 
     if (!startUp()) {
         shutDown();
         return 2;
     }
-    const int result = QApplication::exec();
+    // An end asked for before the loop runs (a signal seen by the scene's
+    // first events) would be lost by quit(): honour it here.
+    const int result = m_endRequested ? 0 : QApplication::exec();
     shutDown();
     return result ? result : m_app.guiBuild()->exitCode();
 }
@@ -299,10 +302,7 @@ bool AppStartup::startUp()
     app.enableLocalLog(logEnabled, pref ? pref->getLog_level() : utility::logs::LOG_INFO);
 
     if (!app.m_isBrandDevice) {
-        if (pref && pref->getAutostart() > 0) {
-            pref->setAutostart(0);
-            dbman->writeUserPref();
-        }
+        resetAutostart();
         checkVersion();
     }
     dbman->readDevices();
@@ -365,6 +365,21 @@ void AppStartup::checkDeviceKind()
     }
     qInfo("%s", qPrintable(QStringLiteral("Check for device type of brand ") + QStringLiteral("Velko")
                   + QStringLiteral(": ") + QStringLiteral("%1").arg(bits, 8, 2, QLatin1Char('0'))));
+}
+
+void AppStartup::useManagers(DbMan* dbman, NetMan* netman)
+{
+    m_app.m_dbman = dbman;
+    m_app.m_netman = netman;
+}
+
+void AppStartup::resetAutostart()
+{
+    UserPref* pref = m_app.m_dbman->user_pref();
+    if (m_app.m_isBrandDevice || !pref || pref->getAutostart() <= 0)
+        return;
+    pref->setAutostart(0);
+    m_app.m_dbman->writeUserPref();
 }
 
 void AppStartup::checkVersion()
@@ -477,6 +492,16 @@ void AppStartup::shutDown()
         if (!app.m_logThread->wait(threadWaitMs))
             qWarning("The log thread did not stop within %d ms", threadWaitMs);
     }
+}
+
+void AppStartup::closeWindow()
+{
+    qInfo("Asked to end; closing the window");
+    m_endRequested = true;
+    if (auto* window = qobject_cast<QWindow*>(m_app.getRoot()))
+        window->close();
+    else
+        QCoreApplication::quit();
 }
 
 void AppStartup::raiseWindow()

@@ -34,13 +34,19 @@ public:
     // The checks of the start-up, on the database manager's user preference
     // and devices.
     void checkDeviceKind();
+    void resetAutostart();
     void checkVersion();
     void checkDeviceSelection();
+
+    // Hands the checks their managers without the rest of the start-up
+    // (tools and tests that run one check).
+    void useManagers(class DbMan* dbman, class NetMan* netman);
 
     void startNetManager();
     void stopNetManager();
     void exitApp();
     void raiseWindow();
+    void closeWindow();
 
     // One info line through the log with the given function name.
     static void logInfo(const char* function, const QString& text);
@@ -50,4 +56,5 @@ private:
     bool wireScene();
 
     AppCore& m_app;
+    bool m_endRequested = false;
 };

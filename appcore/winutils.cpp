@@ -6,10 +6,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <memory>
 
+#include <csignal>
+
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +36,15 @@ QString dataRoot()
 }
 
 constexpr int raiseWaitMs = 2000;
+
+int signalPipe[2] = { -1, -1 };
+
+extern "C" void onTerminationSignal(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe work here: the GUI thread does the rest.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
 
 // Asks the running instance to raise its window; best effort, the second start
 // ends either way.
@@ -133,6 +146,27 @@ bool WinUtils::listenForRaise(std::function<void()> raise)
         }
     });
     raiseServer() = server;
+    return true;
+}
+
+bool WinUtils::closeOnTerminationSignals(std::function<void()> close)
+{
+    if (signalPipe[0] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return false;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [close] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+        close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : { SIGTERM, SIGINT, SIGHUP })
+        ::sigaction(signal, &action, nullptr);
     return true;
 }
 

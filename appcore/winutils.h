@@ -33,6 +33,10 @@ public:
     // Listens for raise requests of later starts (needs the application
     // object); `raise` runs on the GUI thread for each request.
     static bool listenForRaise(std::function<void()> raise);
+    // Runs `close` on the GUI thread when the process is asked to end
+    // (SIGTERM, SIGINT, SIGHUP), so the program shuts down as when its window
+    // is closed.
+    static bool closeOnTerminationSignals(std::function<void()> close);
     // Gives up the lock and the socket (tests run several starts in one process).
     static void releaseInstance();
 
