@@ -5,6 +5,7 @@
 #include "standins.h"
 
 #include <datamodels/datamodeltypes.h>
+#include <storecore/storeregistration.h>
 #include <theme/theme.h>
 #include <theme/themetypes.h>
 
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -61,11 +63,15 @@ int main(int argc, char* argv[])
 
     registerDataModelTypes();
     registerThemeTypes();
+    stores::registerStoreTypes();
+    qmlRegisterUncreatableType<AppCoreStandIn>("Core.AppCore", 1, 0, "AppCore",
+        QStringLiteral("the gallery's application object is a context property"));
 
     GalleryShots shots(
         theme == QLatin1String("dark") ? 1 : 0, columns, width, height, parser.value(shotsOption));
     DbManStandIn dbman;
     AppCoreStandIn appcore;
+    GalleryProject project;
 
     QQmlApplicationEngine engine;
     for (const QString& folder : parser.values(importOption))

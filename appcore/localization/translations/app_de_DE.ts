@@ -3110,6 +3110,26 @@
         <comment>Unknown presence simulation error</comment>
         <translation>Unbekannter Fehler in der Anwesenheitssimulation</translation>
     </message>
+    <message>
+        <source>Sequence button</source>
+        <comment>Localized name for sequence smartbutton datapoint (BAOS mode)</comment>
+        <translation>Sequenztaste</translation>
+    </message>
+    <message>
+        <source>Sequence button LED</source>
+        <comment>Localized name for sequence smartbutton RGB LED datapoint (BAOS mode)</comment>
+        <translation>Sequenztaste LED</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Localized name for clock synchronization time datapoint (BAOS mode)</comment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>Localized name for clock synchronization date datapoint (BAOS mode)</comment>
+        <translation>Datum</translation>
+    </message>
 </context>
 <context>
     <name>EtsImportRule</name>
@@ -3202,6 +3222,296 @@
         <source>Search...</source>
         <comment>Select search placeholder</comment>
         <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_Rules</name>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rules: Rules title</comment>
+        <translation>Regeln</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail</name>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: Rules title</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: New rule title</comment>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>Command and/or feedback input required!</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: seek for name input required message</comment>
+        <translation>Befehls- und/oder Rückmeldeschlüsselwort erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter keyword for command and/or feedback</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: seek for name input required description</comment>
+        <translation>Bitte geben Sie ein Schlüsselwort für den Befehl und/oder die Rückmeldung ein</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Name title</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter rule name</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Rule name placeholder</comment>
+        <translation>Regelnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Rule type title</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Command keyword</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Command keyword title</comment>
+        <translation>Befehlsschlüsselwort</translation>
+    </message>
+    <message>
+        <source>Enter keyword for commanding address</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: command keyword placeholder</comment>
+        <translation>Schlüsselwort der Befehlsadresse eingeben</translation>
+    </message>
+    <message>
+        <source>Feedback keyword</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Feedback keyword title</comment>
+        <translation>Rückmeldeschlüsselwort</translation>
+    </message>
+    <message>
+        <source>Enter keyword for feedback address</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: feedback keyword placeholder</comment>
+        <translation>Schlüsselwort der Rückmeldeadresse eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>AppCore</name>
+    <message>
+        <source>Request timed out!</source>
+        <comment>Driver knx scan timeout title</comment>
+        <translation>Zeitüberschreitung der Anfrage!</translation>
+    </message>
+    <message>
+        <source>The scan request timed out, please retry.</source>
+        <comment>Driver knx scan timeout description</comment>
+        <translation>Bei der Suchanfrage ist die Zeit abgelaufen, bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Request timed out!</source>
+        <comment>Set driver knx address timeout title</comment>
+        <translation>Zeitüberschreitung der Anfrage!</translation>
+    </message>
+    <message>
+        <source>Setting interface address failed, please retry.</source>
+        <comment>Set driver knx address timeout description</comment>
+        <translation>Die Schnittstellenadresse konnte nicht gesetzt werden, bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Update required!</source>
+        <comment>Incompatible version detected, product (server) update required title</comment>
+        <translation>Aktualisierung erforderlich!</translation>
+    </message>
+    <message>
+        <source>This version of %1 is not compatible, please update!</source>
+        <comment>Incompatible version detected, product (server) update required description</comment>
+        <translation>Diese Version von %1 ist nicht kompatibel, bitte aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Update required!</source>
+        <comment>Incompatible version detected, App (client) update required title</comment>
+        <translation>Aktualisierung erforderlich!</translation>
+    </message>
+    <message>
+        <source>This version of %1 App is not compatible, please update!</source>
+        <comment>Incompatible version detected, App (client) update required description</comment>
+        <translation>Diese Version der App %1 ist nicht kompatibel, bitte aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Intenral error!</source>
+        <comment>Version check internal error title</comment>
+        <translation>Interner Fehler!</translation>
+    </message>
+    <message>
+        <source>Please contact the %1 support</source>
+        <comment>Version check internal error description</comment>
+        <translation>Bitte wenden Sie sich an den Support von %1</translation>
+    </message>
+    <message>
+        <source>Database incompatible!</source>
+        <comment>Database version newer than application database version title</comment>
+        <translation>Datenbank nicht kompatibel!</translation>
+    </message>
+    <message>
+        <source>Database version higher than supported by the application; reset database or update application. Reset database now?</source>
+        <comment>Database version newer than application database version BAOS mode description</comment>
+        <translation>Die Datenbankversion ist höher als von der Anwendung unterstützt; Datenbank zurücksetzen oder Anwendung aktualisieren. Datenbank jetzt zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1 (%2)</source>
+        <comment>Unknown net manager error</comment>
+        <translation>Unbekannter Fehler: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unknown system error</source>
+        <comment>Unknown system error, showing plain json</comment>
+        <translation>Unbekannter Systemfehler</translation>
+    </message>
+    <message>
+        <source>Offline programming changes available</source>
+        <comment>Offline programming changes available message</comment>
+        <translation>Änderungen aus der Offline-Programmierung vorhanden</translation>
+    </message>
+    <message>
+        <source>Download offline changes now?
+YES=Download and overwrite device
+NO=Dischard offline changes and load content from device</source>
+        <comment>Offline programming changes available description</comment>
+        <translation>Offline-Änderungen jetzt übertragen?
+JA=Übertragen und Gerät überschreiben
+NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
+    </message>
+    <message>
+        <source>The database could not be reset!</source>
+        <comment>Incompatible database reset failed title</comment>
+        <translation>Die Datenbank konnte nicht zurückgesetzt werden!</translation>
+    </message>
+    <message>
+        <source>Not every file of the local project could be deleted.</source>
+        <comment>Incompatible database reset failed description</comment>
+        <translation>Nicht alle Dateien des lokalen Projekts konnten gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>main_Loading</name>
+    <message>
+        <source>INFO</source>
+        <comment>Modal Dialog Box title for type INFORMATION</comment>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <comment>Modal Dialog Box title for type WARNING</comment>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <comment>Modal Dialog Box title for type ERROR</comment>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <comment>Modal Dialog Box title for type ALARM</comment>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>SAFETY HINT!</source>
+        <comment>Modal Dialog Box title for type SAFETY HINT</comment>
+        <translation>SICHERHEITSHINWEIS!</translation>
+    </message>
+    <message>
+        <source>Database migration in progress</source>
+        <comment>Migration in progress</comment>
+        <translation>Datenbankmigration läuft</translation>
+    </message>
+    <message>
+        <source>Database migration done</source>
+        <comment>Migration done title</comment>
+        <translation>Datenbankmigration abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Database migration failed with error</source>
+        <comment>Migration failed with error</comment>
+        <translation>Datenbankmigration fehlgeschlagen mit Fehler</translation>
+    </message>
+    <message>
+        <source>With this version "%1" the data structure has changed.
+ The data has been converted. Please update your %2 configuration tool</source>
+        <comment>Migration hint message to update configuration tool (on panel only)</comment>
+        <translation>Mit dieser Version "%1" hat sich die Datenstruktur geändert.
+ Die Daten wurden umgewandelt. Bitte aktualisieren Sie Ihr %2-Konfigurationswerkzeug</translation>
+    </message>
+    <message>
+        <source>Enter your PIN code</source>
+        <comment>main_Loading: PIN code input title</comment>
+        <translation>Geben Sie Ihren PIN-Code ein</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes. Try again in %1 s.</source>
+        <comment>main_Loading: PIN input locked after wrong codes</comment>
+        <translation>Zu viele falsche Codes. Erneut versuchen in %1 s.</translation>
+    </message>
+    <message>
+        <source>Sofware Update</source>
+        <comment>Title of Update Disclaimer</comment>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Please carry out a software update before using the device for the first time to be able to use all functions of the device.</source>
+        <comment>Message of UpdateDisclaimer</comment>
+        <translation>Bitte führen Sie vor der ersten Verwendung des Geräts ein Software-Update durch, um alle Funktionen des Geräts nutzen zu können.</translation>
+    </message>
+    <message>
+        <source>Show software update hint again</source>
+        <comment>switch label Update Disclaimer</comment>
+        <translation>Hinweis zum Software-Update erneut anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>main_runtime</name>
+    <message>
+        <source>CONNECTION STATUS</source>
+        <comment> Connection icon status explanation popup</comment>
+        <translation>VERBINDUNGSSTATUS</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <comment>Notification center title</comment>
+        <translation>BENACHRICHTIGUNGEN</translation>
+    </message>
+    <message>
+        <source>No notifications to show.</source>
+        <comment>Notification center: empty list</comment>
+        <translation>Keine Benachrichtigungen vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>main_pref</name>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Main: Admin mode main settings page title</comment>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>PageStrip</name>
+    <message>
+        <source>Plugins</source>
+        <comment>main gui plugins page title</comment>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>main gui home page title</comment>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Max. amount of allowed elements reached!</source>
+        <comment>Build pages: max. element count limit reached</comment>
+        <translation>Höchstzahl erlaubter Elemente erreicht!</translation>
+    </message>
+    <message>
+        <source>Only first %1 elements will be considered</source>
+        <comment>Build pages: max. element count limit reached description</comment>
+        <translation>Nur die ersten %1 Elemente werden berücksichtigt</translation>
     </message>
 </context>
 </TS>

@@ -3110,6 +3110,26 @@
         <comment>Unknown presence simulation error</comment>
         <translation>Error desconocido en la simulación de presencia</translation>
     </message>
+    <message>
+        <source>Sequence button</source>
+        <comment>Localized name for sequence smartbutton datapoint (BAOS mode)</comment>
+        <translation>Botón de secuencia</translation>
+    </message>
+    <message>
+        <source>Sequence button LED</source>
+        <comment>Localized name for sequence smartbutton RGB LED datapoint (BAOS mode)</comment>
+        <translation>LED del botón de secuencia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Localized name for clock synchronization time datapoint (BAOS mode)</comment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>Localized name for clock synchronization date datapoint (BAOS mode)</comment>
+        <translation>Fecha</translation>
+    </message>
 </context>
 <context>
     <name>EtsImportRule</name>
@@ -3202,6 +3222,296 @@
         <source>Search...</source>
         <comment>Select search placeholder</comment>
         <translation>Buscar...</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_Rules</name>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rules: Rules title</comment>
+        <translation>Reglas</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail</name>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: Rules title</comment>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: New rule title</comment>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
+        <source>Command and/or feedback input required!</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: seek for name input required message</comment>
+        <translation>¡Se requiere una palabra clave de orden y/o de respuesta!</translation>
+    </message>
+    <message>
+        <source>Please enter keyword for command and/or feedback</source>
+        <comment>PrefStack_Config_Datapoint_Ets_import_Rule_Detail: seek for name input required description</comment>
+        <translation>Introduzca una palabra clave para la orden y/o la respuesta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Name title</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter rule name</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Rule name placeholder</comment>
+        <translation>Introduzca el nombre de la regla</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Rule type title</comment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Command keyword</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Command keyword title</comment>
+        <translation>Palabra clave de orden</translation>
+    </message>
+    <message>
+        <source>Enter keyword for commanding address</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: command keyword placeholder</comment>
+        <translation>Introduzca la palabra clave de la dirección de orden</translation>
+    </message>
+    <message>
+        <source>Feedback keyword</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: Feedback keyword title</comment>
+        <translation>Palabra clave de respuesta</translation>
+    </message>
+    <message>
+        <source>Enter keyword for feedback address</source>
+        <comment>PrefStack_Config_Datapoint_Ets_Import_Rule_Detail: feedback keyword placeholder</comment>
+        <translation>Introduzca la palabra clave de la dirección de respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>AppCore</name>
+    <message>
+        <source>Request timed out!</source>
+        <comment>Driver knx scan timeout title</comment>
+        <translation>¡La solicitud ha excedido el tiempo de espera!</translation>
+    </message>
+    <message>
+        <source>The scan request timed out, please retry.</source>
+        <comment>Driver knx scan timeout description</comment>
+        <translation>La solicitud de búsqueda ha excedido el tiempo de espera; vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Request timed out!</source>
+        <comment>Set driver knx address timeout title</comment>
+        <translation>¡La solicitud ha excedido el tiempo de espera!</translation>
+    </message>
+    <message>
+        <source>Setting interface address failed, please retry.</source>
+        <comment>Set driver knx address timeout description</comment>
+        <translation>No se pudo establecer la dirección de la interfaz; vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Update required!</source>
+        <comment>Incompatible version detected, product (server) update required title</comment>
+        <translation>¡Se requiere una actualización!</translation>
+    </message>
+    <message>
+        <source>This version of %1 is not compatible, please update!</source>
+        <comment>Incompatible version detected, product (server) update required description</comment>
+        <translation>Esta versión de %1 no es compatible; actualícela.</translation>
+    </message>
+    <message>
+        <source>Update required!</source>
+        <comment>Incompatible version detected, App (client) update required title</comment>
+        <translation>¡Se requiere una actualización!</translation>
+    </message>
+    <message>
+        <source>This version of %1 App is not compatible, please update!</source>
+        <comment>Incompatible version detected, App (client) update required description</comment>
+        <translation>Esta versión de la aplicación %1 no es compatible; actualícela.</translation>
+    </message>
+    <message>
+        <source>Intenral error!</source>
+        <comment>Version check internal error title</comment>
+        <translation>¡Error interno!</translation>
+    </message>
+    <message>
+        <source>Please contact the %1 support</source>
+        <comment>Version check internal error description</comment>
+        <translation>Póngase en contacto con el soporte de %1</translation>
+    </message>
+    <message>
+        <source>Database incompatible!</source>
+        <comment>Database version newer than application database version title</comment>
+        <translation>¡Base de datos incompatible!</translation>
+    </message>
+    <message>
+        <source>Database version higher than supported by the application; reset database or update application. Reset database now?</source>
+        <comment>Database version newer than application database version BAOS mode description</comment>
+        <translation>La versión de la base de datos es superior a la que admite la aplicación; restablezca la base de datos o actualice la aplicación. ¿Restablecer la base de datos ahora?</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1 (%2)</source>
+        <comment>Unknown net manager error</comment>
+        <translation>Error desconocido: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unknown system error</source>
+        <comment>Unknown system error, showing plain json</comment>
+        <translation>Error del sistema desconocido</translation>
+    </message>
+    <message>
+        <source>Offline programming changes available</source>
+        <comment>Offline programming changes available message</comment>
+        <translation>Hay cambios de la programación sin conexión</translation>
+    </message>
+    <message>
+        <source>Download offline changes now?
+YES=Download and overwrite device
+NO=Dischard offline changes and load content from device</source>
+        <comment>Offline programming changes available description</comment>
+        <translation>¿Transferir ahora los cambios sin conexión?
+SÍ=Transferir y sobrescribir el dispositivo
+NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</translation>
+    </message>
+    <message>
+        <source>The database could not be reset!</source>
+        <comment>Incompatible database reset failed title</comment>
+        <translation>¡No se pudo restablecer la base de datos!</translation>
+    </message>
+    <message>
+        <source>Not every file of the local project could be deleted.</source>
+        <comment>Incompatible database reset failed description</comment>
+        <translation>No se pudieron eliminar todos los archivos del proyecto local.</translation>
+    </message>
+</context>
+<context>
+    <name>main_Loading</name>
+    <message>
+        <source>INFO</source>
+        <comment>Modal Dialog Box title for type INFORMATION</comment>
+        <translation>INFORMACIÓN</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <comment>Modal Dialog Box title for type WARNING</comment>
+        <translation>ADVERTENCIA</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <comment>Modal Dialog Box title for type ERROR</comment>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <comment>Modal Dialog Box title for type ALARM</comment>
+        <translation>ALARMA</translation>
+    </message>
+    <message>
+        <source>SAFETY HINT!</source>
+        <comment>Modal Dialog Box title for type SAFETY HINT</comment>
+        <translation>¡AVISO DE SEGURIDAD!</translation>
+    </message>
+    <message>
+        <source>Database migration in progress</source>
+        <comment>Migration in progress</comment>
+        <translation>Migración de la base de datos en curso</translation>
+    </message>
+    <message>
+        <source>Database migration done</source>
+        <comment>Migration done title</comment>
+        <translation>Migración de la base de datos terminada</translation>
+    </message>
+    <message>
+        <source>Database migration failed with error</source>
+        <comment>Migration failed with error</comment>
+        <translation>La migración de la base de datos falló con el error</translation>
+    </message>
+    <message>
+        <source>With this version "%1" the data structure has changed.
+ The data has been converted. Please update your %2 configuration tool</source>
+        <comment>Migration hint message to update configuration tool (on panel only)</comment>
+        <translation>Con esta versión "%1" la estructura de datos ha cambiado.
+ Los datos se han convertido. Actualice su herramienta de configuración de %2</translation>
+    </message>
+    <message>
+        <source>Enter your PIN code</source>
+        <comment>main_Loading: PIN code input title</comment>
+        <translation>Introduzca su código PIN</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes. Try again in %1 s.</source>
+        <comment>main_Loading: PIN input locked after wrong codes</comment>
+        <translation>Demasiados códigos incorrectos. Vuelva a intentarlo en %1 s.</translation>
+    </message>
+    <message>
+        <source>Sofware Update</source>
+        <comment>Title of Update Disclaimer</comment>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Please carry out a software update before using the device for the first time to be able to use all functions of the device.</source>
+        <comment>Message of UpdateDisclaimer</comment>
+        <translation>Realice una actualización de software antes de usar el dispositivo por primera vez para poder utilizar todas sus funciones.</translation>
+    </message>
+    <message>
+        <source>Show software update hint again</source>
+        <comment>switch label Update Disclaimer</comment>
+        <translation>Volver a mostrar el aviso de actualización de software</translation>
+    </message>
+</context>
+<context>
+    <name>main_runtime</name>
+    <message>
+        <source>CONNECTION STATUS</source>
+        <comment> Connection icon status explanation popup</comment>
+        <translation>ESTADO DE LA CONEXIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <comment>Notification center title</comment>
+        <translation>NOTIFICACIONES</translation>
+    </message>
+    <message>
+        <source>No notifications to show.</source>
+        <comment>Notification center: empty list</comment>
+        <translation>No hay notificaciones que mostrar.</translation>
+    </message>
+</context>
+<context>
+    <name>main_pref</name>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Main: Admin mode main settings page title</comment>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>PageStrip</name>
+    <message>
+        <source>Plugins</source>
+        <comment>main gui plugins page title</comment>
+        <translation>Complementos</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>main gui home page title</comment>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Max. amount of allowed elements reached!</source>
+        <comment>Build pages: max. element count limit reached</comment>
+        <translation>¡Se ha alcanzado el número máximo de elementos permitidos!</translation>
+    </message>
+    <message>
+        <source>Only first %1 elements will be considered</source>
+        <comment>Build pages: max. element count limit reached description</comment>
+        <translation>Solo se tendrán en cuenta los primeros %1 elementos</translation>
     </message>
 </context>
 </TS>
