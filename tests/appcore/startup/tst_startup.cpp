@@ -8,11 +8,13 @@
 #include <dbman/dbman.h>
 #include <devicestore/device.h>
 #include <devicestore/devicestore.h>
+#include <storemodels/itempickerlist.h>
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -223,6 +225,17 @@ private slots:
         QCOMPARE(spy.count(), 1);
         core.setSwipepages({ &second, &first });
         QCOMPARE(spy.count(), 2);
+    }
+
+    void pickerListsBelongToTheProgram()
+    {
+        start({ { "last_ver", "1.0.22" } });
+        QObject* first = app->createPickerList();
+        QObject* second = app->createPickerList();
+        QVERIFY(qobject_cast<ItemPickerList*>(first));
+        QVERIFY(first != second);
+        QCOMPARE(first->parent(), app);
+        QCOMPARE(QQmlEngine::objectOwnership(first), QQmlEngine::CppOwnership);
     }
 
     void mouseReleaseOnTheRootWindowOnly()
