@@ -4,12 +4,12 @@
 #include "appcore.h"
 #include "buildconfig.h"
 
+#include <dbman/consistency.h>
 #include <dbman/dbman.h>
 
 #include <QQmlApplicationEngine>
 #include <QDateTime>
 #include <QLocale>
-#include <QSettings>
 
 namespace {
 
@@ -73,7 +73,7 @@ bool AppCore::getPluginAstroclockEnabled() const { return true; }
 bool AppCore::getPluginDateTimeSynchEnabled() const { return true; }
 bool AppCore::getPluginPresenceSimulationEnabled() const { return true; }
 bool AppCore::getPluginScenarioSmartbuttonEnabled() const { return true; }
-QString AppCore::getAdminDefaultPinCode() const { return QSettings().value(QStringLiteral("admin/defaultPin"), QStringLiteral("58013")).toString(); }
+QString AppCore::getAdminDefaultPinCode() const { return dbman::adminDefaultPinCode(); }
 int AppCore::getAdminPinMinLength() const { return 5; }
 int AppCore::getAdminPinMaxLength() const { return 8; }
 int AppCore::getUserPinMinLength() const { return 4; }

@@ -142,6 +142,11 @@ void DbManBuild::createDatabase(const QJsonObject& json)
 
     m_owner->reconnectNetMan();
     checkBaosDriver();
+    m_owner->checkPageStack();
+    m_owner->checkUsers();
+    m_owner->checkPresenceSimulationElement();
+    m_owner->checkFavorites();
+    m_owner->checkBaosDb();
     if (DriverStore* drivers = m_owner->driver_store())
         emit drivers->dbRequestGetRtDriverBaosStatus();
 }
@@ -217,6 +222,7 @@ void DbManBuild::createGuiFuncStore(const QJsonObject& conf)
 {
     replace<GuiFuncStore>(&DbMan::guifunc_store, &DbMan::setGuifunc_store, &DbManBuild::destroyGuiFuncStore, conf,
         "storage");
+    m_owner->applyGuiFunctions();
 }
 
 void DbManBuild::destroyGuiFuncStore()

@@ -1,13 +1,19 @@
 #include "dbman.h"
 
 #include "changes.h"
+#include "consistency.h"
 #include "databasebuild.h"
+#include "elementediting.h"
+#include "guifunctions.h"
+#include "itemcreation.h"
 #include "localfiles.h"
 #include "pairingfiles.h"
 #include "viewutilities.h"
 #include "netmanlink.h"
+#include "realtimehandlers.h"
 #include "registrations.h"
 #include "requests.h"
+#include "systemfunctions.h"
 
 #include <cloudstore/cloudstore.h>
 #include <datamodels/connectivitymodel.h>
@@ -102,6 +108,12 @@ DbMan::DbMan(QObject* parent)
     m_files = new DbManLocalFiles(this);
     m_pairing = new DbManPairing(this);
     m_utilities = new DbManUtilities(this);
+    m_items = new DbManItems(this);
+    m_elements = new DbManElements(this, m_items);
+    m_consistency = new DbManConsistency(this);
+    m_systemfunctions = new DbManSystemFunctions(this);
+    m_guifunctions = new DbManGuiFunctions(this);
+    m_realtime = new DbManRealtime(this);
 
     m_delete_rt_user_timer = new QTimer(this);
     m_delete_rt_user_timer->setInterval(5000);
@@ -125,6 +137,12 @@ DbMan::~DbMan()
         if (model)
             model->deleteLater();
     }
+    delete m_realtime;
+    delete m_guifunctions;
+    delete m_systemfunctions;
+    delete m_consistency;
+    delete m_elements;
+    delete m_items;
     delete m_netlink;
     delete m_changes;
     delete m_requests;
@@ -197,8 +215,8 @@ void DbMan::createCloudStore() { m_build->createCloudStore(); }
 void DbMan::createVersions(QJsonObject conf) { m_build->createVersions(conf); }
 void DbMan::createGeneral(QJsonObject conf) { m_build->createGeneral(conf); }
 void DbMan::createRtAstro(QJsonObject conf) { m_build->createRtAstro(conf); }
-void DbMan::createPresenceSimulation(QJsonObject conf) { m_build->createPresenceSimulation(conf); }
-void DbMan::createSmartbuttons(QJsonObject conf) { m_build->createSmartbuttons(conf); }
+void DbMan::createPresenceSimulation(QJsonObject conf) { m_build->createPresenceSimulation(conf); checkPresenceSimulationElement(); }
+void DbMan::createSmartbuttons(QJsonObject conf) { m_build->createSmartbuttons(conf); checkPresenceSimulationElement(); }
 void DbMan::createUserStore(QJsonObject conf) { m_build->createUserStore(conf); }
 void DbMan::destroyElementStore() { m_build->destroyElementStore(); }
 void DbMan::destroyItemStore() { m_build->destroyItemStore(); }
@@ -438,7 +456,7 @@ void DbMan::onPersistentConsistencyInRun(bool _status) { m_consistency_in_run = 
 
 // --- Changes from the core ----------------------------------------------------
 
-void DbMan::onProcessItemChanged(QString key, QJsonObject json) { m_changes->onProcessItemChanged(key, json); }
+void DbMan::onProcessItemChanged(QString key, QJsonObject json) { m_changes->onProcessItemChanged(key, json); m_guifunctions->checkImportDone(); }
 void DbMan::onProcessDriverKnxChanged(QString key, QJsonObject json) { m_changes->onProcessDriverKnxChanged(key, json); }
 void DbMan::onProcessDriverBaosChanged(QString key, QJsonObject json) { m_changes->onProcessDriverBaosChanged(key, json); }
 void DbMan::onProcessDriversKnxChanged(QJsonObject) {}
@@ -517,36 +535,9 @@ void notAvailable(const char* member)
 }
 } // namespace
 
-void DbMan::onProcessItemsChanged(QJsonObject) { notAvailable("onProcessItemsChanged"); }
-void DbMan::onProcessElementChanged(QString, QJsonObject) { notAvailable("onProcessElementChanged"); }
-void DbMan::onProcessPageStackChanged(QJsonObject) { notAvailable("onProcessPageStackChanged"); }
-void DbMan::onProcessDriverClockChanged(QJsonObject) { notAvailable("onProcessDriverClockChanged"); }
-void DbMan::onProcessScenaryChanged(QString, QJsonObject) { notAvailable("onProcessScenaryChanged"); }
-void DbMan::onProcessStorageChanged(QString, QJsonObject) { notAvailable("onProcessStorageChanged"); }
-void DbMan::onProcessGuifunctionItemChanged(QString, QString) { notAvailable("onProcessGuifunctionItemChanged"); }
 void DbMan::onProcessPresenceSimulationChanged(QJsonObject json) { createPresenceSimulation(json); }
 void DbMan::onProcessSmartbuttonsChanged(QJsonObject json) { createSmartbuttons(json); }
-void DbMan::onProcessRtDriverKnxInterfacesChanged(QJsonArray) { notAvailable("onProcessRtDriverKnxInterfacesChanged"); }
-void DbMan::onProcessRtDriverKnxStatusChanged(QJsonObject) { notAvailable("onProcessRtDriverKnxStatusChanged"); }
-void DbMan::onProcessRtDriverBaosInterfacesChanged(QJsonArray) { notAvailable("onProcessRtDriverBaosInterfacesChanged"); }
-void DbMan::onProcessRtDriverBaosStatusChanged(QJsonObject) { notAvailable("onProcessRtDriverBaosStatusChanged"); }
-void DbMan::onProcessRtScenaryStatusChanged(QString, bool) { notAvailable("onProcessRtScenaryStatusChanged"); }
-void DbMan::onProcessRtScenarySmartbuttonStatusChanged(QString, QString) { notAvailable("onProcessRtScenarySmartbuttonStatusChanged"); }
-void DbMan::onProcessRtUserNotificationsChanged(QJsonObject) { notAvailable("onProcessRtUserNotificationsChanged"); }
-void DbMan::onProcessRtSystemNotificationsChanged(QJsonObject) { notAvailable("onProcessRtSystemNotificationsChanged"); }
-void DbMan::onProcessRtPresenceSimulationChanged(QJsonObject) { notAvailable("onProcessRtPresenceSimulationChanged"); }
 
-void DbMan::onProcessRtUsersChanged(QJsonObject json)
-{
-    UsersModel::UserMap users;
-    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        if (auto* user = m_changes->read<database::realtime::objects::rt_object_installation_mqtt_device_t>(
-                it.value().toObject(), "onProcessRtUsersChanged"))
-            users.insert(it.key(), user);
-    }
-    m_modelusers->setObjectsList(users);
-    qDeleteAll(users);
-}
 
 // --- Small operations for the views ------------------------------------------------
 
@@ -630,3 +621,68 @@ void DbMan::onMigrationFinished(QString type, QString version_from, QString vers
 void DbMan::requestSetBaosEtsProgrammingMode(bool status) { emit dbRequestSetBaosEtsProgrammingMode(status); }
 void DbMan::requestRtWriteOnBaosDevice() { emit dbRequestRtWriteOnBaosDevice(QStringLiteral("1")); }
 void DbMan::requestRtReloadFromBaosDevice() { emit dbRequestRtReloadFromBaosDevice(QStringLiteral("1")); }
+
+// --- Items ---------------------------------------------------------------------
+
+QStringList DbMan::autoCreateItems(ps_object_element_t* element, bool* ok) { return m_items->autoCreateItems(element, ok); }
+QStringList DbMan::removeElementFunction(ps_object_element_t* element, int function) { return m_items->removeElementFunction(element, function); }
+QString DbMan::autoCreateItemDetail(QString key, QString name, QString id_driver, QString type, QString typeformat, bool command_flag, bool status_flag, QString command, QString status) { return m_items->autoCreateItemDetail(key, name, id_driver, type, typeformat, command_flag, status_flag, command, status); }
+bool DbMan::createFunctionItem(ps_object_element_t* element, int function, QString type, QString typeformat, bool command_flag, bool status_flag, QString command, QString status, QString prefix) { return m_items->createFunctionItem(element, function, type, typeformat, command_flag, status_flag, command, status, prefix); }
+void DbMan::loadBaosItemType(QObject* element, int function) { m_items->loadBaosItemType(element, function); }
+
+// --- Elements ------------------------------------------------------------------
+
+QString DbMan::addElement(int typeEnum, ps_object_element_t* element) { return m_elements->addElement(typeEnum, element); }
+void DbMan::updateElement(QString key, int, ps_object_element_t* element) { m_elements->updateElement(key, element); }
+void DbMan::updatePageStack(map_stringlist stack) { m_elements->updatePageStack(stack); }
+void DbMan::applyElement(const QString& key, QObject* element) { m_elements->applyElement(key, element); }
+void DbMan::onProcessElementChanged(QString key, QJsonObject json) { m_elements->onProcessElementChanged(key, json); }
+void DbMan::onProcessElementDeletion(QString key) { m_elements->onProcessElementDeletion(key); }
+void DbMan::onProcessPageStackChanged(QJsonObject json) { m_elements->onProcessPageStackChanged(json); }
+
+// --- Consistency checks ---------------------------------------------------------
+
+void DbMan::checkPageStack() { m_consistency->checkPageStack(); }
+void DbMan::checkUsers() { m_consistency->checkUsers(); }
+void DbMan::checkFavorites() { m_consistency->checkFavorites(); }
+void DbMan::checkBaosDb() { m_consistency->checkBaosDb(); }
+void DbMan::checkBaosDbItems() { m_consistency->checkBaosDbItems(); }
+void DbMan::checkBaosDbElements() { m_consistency->checkBaosDbElements(); }
+bool DbMan::checkBaosDbItemNames(const ps_elements_map& elements) { return m_consistency->checkBaosDbItemNames(elements); }
+bool DbMan::checkBaosDbItemOrphans(ps_items_map& items, const ps_elements_map& elements) { return m_consistency->checkBaosDbItemOrphans(items, elements); }
+
+// --- Presence simulation, smart buttons and clock ---------------------------------
+
+void DbMan::checkPresenceSimulationElement() { m_systemfunctions->checkPresenceSimulationElement(); }
+void DbMan::updatePresenceSimulation(ps_presencesimulation_t* psi) { m_systemfunctions->updatePresenceSimulation(psi); }
+void DbMan::updateSmartbuttons(ps_smartbutton_t* sm) { m_systemfunctions->updateSmartbuttons(sm); }
+void DbMan::updateDriverClock(ps_drivers_clock_t* driver_clock) { m_systemfunctions->updateDriverClock(driver_clock); }
+void DbMan::onProcessRtPresenceSimulationChanged(QJsonObject json) { m_systemfunctions->onProcessRtPresenceSimulationChanged(json); }
+
+// --- GUI functions, item and user maps ------------------------------------------
+
+void DbMan::applyGuiFunctions() { m_guifunctions->applyGuiFunctions(); }
+void DbMan::onProcessStorageChanged(QString key, QJsonObject json) { m_guifunctions->onProcessStorageChanged(key, json); }
+void DbMan::updateGuiFunction(QVariantMap map) { m_guifunctions->updateGuiFunction(map); }
+void DbMan::onProcessGuifunctionItemChanged(QString key, QString value) { m_guifunctions->onProcessGuifunctionItemChanged(key, value); }
+void DbMan::updateItems(ps_items_map map, bool etsImport) { m_guifunctions->updateItems(map, etsImport); }
+void DbMan::replaceItems(const ps_items_map& map) { m_guifunctions->replaceItems(map); }
+void DbMan::requestSetItems(const ps_items_map& map) { m_guifunctions->requestSetItems(map); }
+void DbMan::onProcessItemsChanged(QJsonObject json) { m_guifunctions->onProcessItemsChanged(json); }
+void DbMan::updateUsers(ps_users_map map) { m_guifunctions->requestSetUsers(map); }
+void DbMan::requestSetUsers(const ps_users_map& map) { m_guifunctions->requestSetUsers(map); }
+
+// --- Scenes, clock, bus drivers, realtime users and notifications ------------------
+
+void DbMan::onProcessScenaryChanged(QString key, QJsonObject json) { m_realtime->onProcessScenaryChanged(key, json); }
+void DbMan::onProcessRtScenaryStatusChanged(QString key, bool status) { m_realtime->onProcessRtScenaryStatusChanged(key, status); }
+void DbMan::onProcessRtScenarySmartbuttonStatusChanged(QString state, QString id) { m_realtime->onProcessRtScenarySmartbuttonStatusChanged(state, id); }
+void DbMan::onProcessDriverClockChanged(QJsonObject json) { m_realtime->onProcessDriverClockChanged(json); }
+void DbMan::setDriverClock(ps_drivers_clock_t* clock) { m_realtime->setDriverClock(clock); }
+void DbMan::onProcessRtDriverKnxInterfacesChanged(QJsonArray json) { m_realtime->onProcessRtDriverKnxInterfacesChanged(json); }
+void DbMan::onProcessRtDriverBaosInterfacesChanged(QJsonArray json) { m_realtime->onProcessRtDriverBaosInterfacesChanged(json); }
+void DbMan::onProcessRtDriverKnxStatusChanged(QJsonObject json) { m_realtime->onProcessRtDriverKnxStatusChanged(json); }
+void DbMan::onProcessRtDriverBaosStatusChanged(QJsonObject json) { m_realtime->onProcessRtDriverBaosStatusChanged(json); }
+void DbMan::onProcessRtUsersChanged(QJsonObject json) { m_realtime->onProcessRtUsersChanged(json); }
+void DbMan::onProcessRtUserNotificationsChanged(QJsonObject json) { m_realtime->onProcessRtUserNotificationsChanged(json); }
+void DbMan::onProcessRtSystemNotificationsChanged(QJsonObject json) { m_realtime->onProcessRtSystemNotificationsChanged(json); }

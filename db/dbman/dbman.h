@@ -7,6 +7,7 @@
 #include <database/persistent/dbs/ps_general.h>
 #include <database/persistent/dbs/ps_presencesimulation.h>
 #include <database/persistent/dbs/ps_smartbutton.h>
+#include <database/persistent/objects/drivers/ps_drivers_clock.h>
 #include <database/persistent/objects/drivers/ps_object_drivers_baos_bus.h>
 #include <database/persistent/objects/drivers/ps_object_drivers_knx_bus.h>
 #include <database/persistent/objects/elements/ps_object_element.h>
@@ -66,6 +67,12 @@ class DbManPairing;
 class DbManUtilities;
 class DbManNetLink;
 class DbManRequests;
+class DbManItems;
+class DbManElements;
+class DbManConsistency;
+class DbManSystemFunctions;
+class DbManGuiFunctions;
+class DbManRealtime;
 
 // The one object through which the views and the application object reach
 // the program's copy of the project database: it owns the stores, turns
@@ -532,11 +539,82 @@ public slots:
     void requestRtWriteOnBaosDevice();
     void requestRtReloadFromBaosDevice();
 
+    // --- Items
+public:
+    // The items behind an element's functions (itemcreation.h says how).
+    QStringList autoCreateItems(database::persistent::objects::ps_object_element_t* element, bool* ok);
+    QStringList removeElementFunction(database::persistent::objects::ps_object_element_t* element, int function);
+    QString autoCreateItemDetail(QString key, QString name, QString id_driver, QString type, QString typeformat,
+        bool command_flag, bool status_flag, QString command, QString status);
+    bool createFunctionItem(database::persistent::objects::ps_object_element_t* element, int function, QString type,
+        QString typeformat, bool command_flag, bool status_flag, QString command, QString status, QString prefix);
+    Q_INVOKABLE void loadBaosItemType(QObject* element, int function);
+
+    // --- Elements
+public slots:
+    QString addElement(int typeEnum, database::persistent::objects::ps_object_element_t* element);
+    void updateElement(QString key, int typeEnum, database::persistent::objects::ps_object_element_t* element);
+    void updatePageStack(map_stringlist stack);
+    void onProcessElementDeletion(QString key);
+
+public:
+    void applyElement(const QString& key, QObject* element);
+
+signals:
+    void uiDeleteElement(QString key);
+    void uiUpdatePageStack();
+    void uiUpdateRoom(QString key);
+    void uiUpdateElement(QString key);
+    void uiReplaceElement(database::persistent::objects::ps_object_element_t* existing,
+        database::persistent::objects::ps_object_element_t* replace);
+    void requestCheckPluginsPageVisibility();
+
+    // --- Consistency checks (consistency.h)
+public:
+    void checkPageStack();
+    void checkUsers();
+    void checkFavorites();
+    void checkBaosDb();
+    void checkBaosDbItems();
+    void checkBaosDbElements();
+    bool checkBaosDbItemNames(const ps_elements_map& elements);
+    bool checkBaosDbItemOrphans(ps_items_map& items, const ps_elements_map& elements);
+
+    // --- Presence simulation, smart buttons and clock (systemfunctions.h)
+    void checkPresenceSimulationElement();
+public slots:
+    void updatePresenceSimulation(database::persistent::dbs::ps_presencesimulation_t* psi);
+    void updateSmartbuttons(database::persistent::dbs::ps_smartbutton_t* sm);
+    void updateDriverClock(database::persistent::objects::drivers::ps_drivers_clock_t* driver_clock);
+signals:
+    void removeFavorite(QString key);
+
+    // --- GUI functions, item and user maps (guifunctions.h)
+public:
+    void applyGuiFunctions();
+    // The ETS import's "Delete existing": the new set, then every old item
+    // it lacks deleted; etsImportDone once the store holds exactly the set.
+    void replaceItems(const ps_items_map& map);
+    void requestSetItems(const ps_items_map& map);
+    void requestSetUsers(const ps_users_map& map);
+    void setDriverClock(database::persistent::objects::drivers::ps_drivers_clock_t* clock);
+public slots:
+    void updateGuiFunction(QVariantMap map);
+    // etsImport: the ETS import's own call, answered by etsImportDone.
+    void updateItems(ps_items_map map, bool etsImport = false);
+    void updateUsers(ps_users_map map);
+signals:
+    void dbUpdateGuifunctionKeyList(QStringList list);
+    void mainOutdoorTemperatureChanged(double value);
+    void mainIndoorTemperatureChanged(double value);
+    void etsImportDone();
+
 private:
     friend class DbManBuild;
     friend class DbManChanges;
     friend class DbManNetLink;
     friend class DbManRequests;
+    friend class DbManRealtime;
 
     QString m_conf_root;
     QString m_device_key = QStringLiteral("0");
@@ -557,4 +635,10 @@ private:
     DbManLocalFiles* m_files = nullptr;
     DbManPairing* m_pairing = nullptr;
     DbManUtilities* m_utilities = nullptr;
+    DbManItems* m_items = nullptr;
+    DbManElements* m_elements = nullptr;
+    DbManConsistency* m_consistency = nullptr;
+    DbManSystemFunctions* m_systemfunctions = nullptr;
+    DbManGuiFunctions* m_guifunctions = nullptr;
+    DbManRealtime* m_realtime = nullptr;
 };

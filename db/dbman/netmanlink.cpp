@@ -46,6 +46,7 @@ const Link requestLinks[] = {
     { "dbRequestSetRtUserEnabled(QString,bool)", "onRequestSetUserEnabled(QString,bool)" },
     { "dbRequestSetRtUserDescription(QString,QString)", "onRequestSetUserDescription(QString,QString)" },
     { "dbRequestSetStorage(QString,QJsonObject)", "onRequestSetStorage(QString,QJsonObject)" },
+    { "dbUpdateGuifunctionKeyList(QStringList)", "updateGuifunctionKeyList(QStringList)" },
     { "dbRequestDeleteRtUser(QString)", "onRequestDeleteUser(QString)" },
     { "dbRequestSetInstallationDescription(QString)", "onRequestSetInstallationDescription(QString)" },
     { "dbRequestSetEnableCloud(bool)", "onRequestSetEnableCloud(bool)" },

@@ -32,6 +32,10 @@ public:
     // The row of a key in the key list, or -1.
     int rowOf(const QString& key) const;
     QStringList freeIds() const { return m_freeIds; }
+    // Takes key off the free keys: its object left the map only for a
+    // while (the core still holds it and may send it back), so a new object
+    // must not take the key meanwhile.
+    void holdId(const QString& key) { m_freeIds.removeAll(key); }
     int nextIdCounter() const { return m_nextId; }
 
 protected:

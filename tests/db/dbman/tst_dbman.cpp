@@ -145,7 +145,8 @@ private slots:
         db->createDatabase(QJsonObject());
         QVERIFY(db->netman_connected());
         QCOMPARE(db->item_store()->getObjects_list().size(), 0);
-        QCOMPARE(db->element_store()->getObjects_list().size(), 0);
+        // Only what the build's checks add: the system room and its element.
+        QCOMPARE(db->element_store()->getObjects_list().keys(), QStringList({ "plugin_psi", "sys_plugin" }));
         QVERIFY(db->versions().isEmpty());
         QVERIFY(db->driver_store()->getBaosbus().contains("1"));
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dbman_global.h"
+#include "itemnames.h"
+
+#include <database/persistent/dbs/ps_elements.h>
+#include <database/persistent/objects/ps_object_item.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class DbMan;
+
+namespace database::persistent::objects {
+class ps_object_element_t;
+}
+
+namespace dbman {
+
+// The administrator PIN a project gets when it has none: the setting
+// "admin/defaultPin" of the program's settings, "58013" unless set. The
+// checks and the application object both read it here, so there is one
+// place that knows it.
+DBMAN_EXPORT QString adminDefaultPinCode();
+
+
+} // namespace dbman
+
+// The checks the manager runs on its copy of the project after every build
+// (and the export before it writes): pages, users, favourites, and the BAOS
+// rules for items (a driver, one element per item, names that follow their
+// element, nothing unused). Local repairs change the stores directly; the
+// others go to the core and are awaited, each at most the response time-out.
+class DbManConsistency
+{
+public:
+    explicit DbManConsistency(DbMan* owner);
+
+    void checkPageStack();
+    void checkUsers();
+    void checkFavorites();
+    void checkBaosDb();
+    void checkBaosDbItems();
+    void checkBaosDbElements();
+    bool checkBaosDbItemNames(const ps_elements_map& elements);
+    // Removes from items every item nothing refers to; their keys go to
+    // removed when given.
+    bool checkBaosDbItemOrphans(
+        ps_items_map& items, const ps_elements_map& elements, QStringList* removed = nullptr);
+
+private:
+    // The item keys the rest of the project (everything but the elements'
+    // function maps) refers to.
+    QSet<QString> itemsInUseOutsideElements() const;
+    // Processes events until done() holds, at most the response time-out;
+    // false (logged) when the time ran out.
+    bool waitUntil(const std::function<bool()>& done, const QString& what) const;
+
+    DbMan* m_owner;
+};

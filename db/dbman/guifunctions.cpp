@@ -1,0 +1,209 @@
+#include "guifunctions.h"
+
+#include "dbman.h"
+
+#include <driverstore/driverstore.h>
+#include <elementstore/elementstore.h>
+#include <guifuncstore/guifunc.h>
+#include <guifuncstore/guifuncstore.h>
+#include <itemstore/itemstore.h>
+#include <storemodels/itemmodel.h>
+
+#include <jsonserializer/qjsonserializer.h>
+#include <logs/classlogs.h>
+
+#include <QQmlEngine>
+
+namespace {
+
+const QString ITEM_TYPE = QStringLiteral("@item");
+
+QString underscored(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLatin1Char('_'));
+}
+
+} // namespace
+
+DbManGuiFunctions::DbManGuiFunctions(DbMan* owner) : m_owner(owner) { }
+
+void DbManGuiFunctions::applyGuiFunctions()
+{
+    QStringList keys;
+    GuiFuncStore* store = m_owner->guifunc_store();
+    const map_guifunc functions = store ? store->getGuifunction() : map_guifunc();
+    auto apply = [&](const QString& key, void (DbMan::*set)(bool)) {
+        const GuiFunc* function = functions.value(key);
+        const bool enabled = function && function->getEnabled();
+        (m_owner->*set)(enabled);
+        if (enabled)
+            keys.append(function->getId());
+    };
+    apply(QStringLiteral("1"), &DbMan::setEnableTemperatureOutdoor);
+    apply(QStringLiteral("2"), &DbMan::setEnableTemperatureIndoor);
+    emit m_owner->dbUpdateGuifunctionKeyList(keys);
+}
+
+void DbManGuiFunctions::onProcessStorageChanged(const QString& prefix, const QJsonObject& json)
+{
+    if (prefix == QLatin1String("objects_list/guifunction")) {
+        m_owner->createGuiFuncStore(QJsonObject { { QStringLiteral("guifunction"), json } });
+        return;
+    }
+    const QJsonValue storage = json.value(QLatin1String("storage"));
+    if (!storage.isObject() || !storage.toObject().value(QLatin1String("objects_list")).isObject())
+        return;
+    m_owner->createGuiFuncStore(storage.toObject().value(QLatin1String("objects_list")).toObject());
+}
+
+void DbManGuiFunctions::updateGuiFunction(const QVariantMap& map)
+{
+    GuiFuncStore* store = m_owner->guifunc_store();
+    ItemStore* items = m_owner->item_store();
+    if (!store || !items)
+        return;
+    map_guifunc current = store->getGuifunction();
+    const QString driverId
+        = DriverStore::staticGetDriverId(DriverVocabulary::DRIVER_TYPE_BAOS, QStringLiteral("1"));
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        auto* function = qobject_cast<GuiFunc*>(it.value().value<QObject*>());
+        if (!function) {
+            TLOGF(utility::logs::LOG_WARNING, QStringLiteral("updateGuiFunction"),
+                QStringLiteral("Entry \"%1\" is no GUI function, left out").arg(it.key()));
+            continue;
+        }
+        for (int n : { int(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_OUTDOOR),
+                 int(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_INDOOR) }) {
+            if (function->getName() != store->getGuiFuncKey(n))
+                continue;
+            const GuiFunc* before = current.value(QString::number(n));
+            const QString old = before ? before->getId() : QString();
+            if (function->getEnabled()) {
+                const auto* existing = items->getModel()->getInstanceByKey(old);
+                QString status;
+                if (!existing || existing->getStatus().isEmpty())
+                    status = items->getModel()->getNextBaosIndexes(1, true, QStringList()).value(0);
+                const QString name = QStringLiteral("%1.%2 - %3")
+                                         .arg(underscored(store->getLocalizedPrefix(n)),
+                                             underscored(store->getLocalizedGuiFuncName(n)),
+                                             underscored(ElementStore::getLocalizedFunctionName(
+                                                 ElementStore::ELEMENT_FUNCTION_TEMPERATURE)));
+                function->setId(m_owner->autoCreateItemDetail(old, name, driverId, QStringLiteral("dtp_9"),
+                    QStringLiteral("001"), false, true, QString(), status));
+            } else {
+                if (!old.isEmpty())
+                    m_owner->deleteItem(old);
+                function->setId(QString());
+            }
+        }
+        current.insert(it.key(), function);
+    }
+
+    QJsonObject json;
+    try {
+        for (auto it = current.cbegin(); it != current.cend(); ++it) {
+            if (it.value())
+                json.insert(it.key(), m_owner->serializer()->serialize(QVariant::fromValue(it.value())));
+        }
+    } catch (const QJsonSerializerException& error) {
+        TLOGF(utility::logs::LOG_ERROR, QStringLiteral("updateGuiFunction"),
+            QStringLiteral("Request not sent: %1").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    emit m_owner->dbRequestSetStorage(QStringLiteral("guifunction"), json);
+}
+
+void DbManGuiFunctions::onProcessGuifunctionItemChanged(const QString& key, const QString& value)
+{
+    GuiFuncStore* store = m_owner->guifunc_store();
+    if (!store)
+        return;
+    bool ok = false;
+    const float number = value.toFloat(&ok);
+    const double x = ok ? double(number) : 0.0;
+    auto matches = [&](const char* functionKey) {
+        const GuiFunc* function = store->getGuifunction().value(QLatin1String(functionKey));
+        return function && function->getEnabled() && function->getId() == key
+            && function->getType() == ITEM_TYPE;
+    };
+    if (matches("1"))
+        emit m_owner->mainOutdoorTemperatureChanged(x);
+    if (matches("2"))
+        emit m_owner->mainIndoorTemperatureChanged(x);
+}
+
+bool DbManGuiFunctions::requestSetItems(const ps_items_map& map)
+{
+    try {
+        const QJsonValue json = m_owner->serializer()->serialize(QVariant::fromValue(map));
+        emit m_owner->dbRequestSetItems(json.toObject());
+        return true;
+    } catch (const QJsonSerializerException& error) {
+        TLOGF(utility::logs::LOG_ERROR, QStringLiteral("requestSetItems"),
+            QStringLiteral("Request not sent: %1").arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+bool DbManGuiFunctions::requestSetUsers(const ps_users_map& map)
+{
+    try {
+        const QJsonValue json = m_owner->serializer()->serialize(QVariant::fromValue(map));
+        emit m_owner->dbRequestSetUsers(json.toObject());
+        return true;
+    } catch (const QJsonSerializerException& error) {
+        TLOGF(utility::logs::LOG_ERROR, QStringLiteral("requestSetUsers"),
+            QStringLiteral("Request not sent: %1").arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+void DbManGuiFunctions::updateItems(const ps_items_map& map, bool etsImport)
+{
+    if (!requestSetItems(map))
+        return;
+    if (etsImport) {
+        m_importKeys = QSet<QString>(map.keyBegin(), map.keyEnd());
+        m_importPending = true;
+        checkImportDone();
+    }
+}
+
+void DbManGuiFunctions::replaceItems(const ps_items_map& map)
+{
+    // The core sets an item map under its keys and an empty map drops all:
+    // emptying first would leave the project without items should the
+    // second request be lost. So the new set goes first, then every old
+    // item it does not hold is deleted.
+    ItemStore* store = m_owner->item_store();
+    const QStringList before = store ? store->getObjects_list().keys() : QStringList();
+    if (!requestSetItems(map))
+        return;
+    m_importKeys = QSet<QString>(map.keyBegin(), map.keyEnd());
+    m_importPending = true;
+    for (const QString& key : before) {
+        if (!map.contains(key))
+            m_owner->deleteItem(key);
+    }
+}
+
+void DbManGuiFunctions::onProcessItemsChanged(const QJsonObject& json)
+{
+    m_owner->createItemStore(QJsonObject { { QStringLiteral("objects_list"), json } });
+    checkImportDone();
+}
+
+void DbManGuiFunctions::checkImportDone()
+{
+    if (!m_importPending)
+        return;
+    ItemStore* store = m_owner->item_store();
+    if (!store)
+        return;
+    const ps_items_map items = store->getObjects_list();
+    if (QSet<QString>(items.keyBegin(), items.keyEnd()) != m_importKeys)
+        return;
+    m_importPending = false;
+    m_importKeys.clear();
+    emit m_owner->etsImportDone();
+}
