@@ -3386,6 +3386,16 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <comment>Incompatible database reset failed description</comment>
         <translation>Nicht alle Dateien des lokalen Projekts konnten gelöscht werden.</translation>
     </message>
+    <message>
+        <source>copy</source>
+        <comment>Copy string for copying elements</comment>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Internal memory</source>
+        <comment>Get Pavonis drives internal memory label</comment>
+        <translation>Interner Speicher</translation>
+    </message>
 </context>
 <context>
     <name>main_Loading</name>
@@ -3512,6 +3522,14 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <source>Only first %1 elements will be considered</source>
         <comment>Build pages: max. element count limit reached description</comment>
         <translation>Nur die ersten %1 Elemente werden berücksichtigt</translation>
+    </message>
+</context>
+<context>
+    <name>PairMan</name>
+    <message>
+        <source>The user %1 could not be removed.</source>
+        <comment></comment>
+        <translation>Der Benutzer %1 konnte nicht entfernt werden.</translation>
     </message>
 </context>
 </TS>

@@ -3386,6 +3386,16 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <comment>Incompatible database reset failed description</comment>
         <translation>No se pudieron eliminar todos los archivos del proyecto local.</translation>
     </message>
+    <message>
+        <source>copy</source>
+        <comment>Copy string for copying elements</comment>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>Internal memory</source>
+        <comment>Get Pavonis drives internal memory label</comment>
+        <translation>Memoria interna</translation>
+    </message>
 </context>
 <context>
     <name>main_Loading</name>
@@ -3512,6 +3522,14 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <source>Only first %1 elements will be considered</source>
         <comment>Build pages: max. element count limit reached description</comment>
         <translation>Solo se tendrán en cuenta los primeros %1 elementos</translation>
+    </message>
+</context>
+<context>
+    <name>PairMan</name>
+    <message>
+        <source>The user %1 could not be removed.</source>
+        <comment></comment>
+        <translation>No se pudo eliminar el usuario %1.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-// The texts of db/ and theme/ as lupdate finds them in the sources, against the
+// The texts of db/, theme/, net/ and appcore/ (C++ and QML) as lupdate finds them in the sources, against the
 // program's catalogues: every message of every context found is translated into
 // German and Spanish, and messages keep the comments they are known by (two
 // messages with one text and different comments are two messages).
@@ -82,7 +82,8 @@ void TstStoreTranslations::initTestCase()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(LUPDATE_EXECUTABLE),
-        { QStringLiteral(STORES_SOURCE_DIR), QStringLiteral(THEME_SOURCE_DIR), "-extensions", "cpp,h", "-locations",
+        { QStringLiteral(STORES_SOURCE_DIR), QStringLiteral(THEME_SOURCE_DIR), QStringLiteral(NET_SOURCE_DIR),
+            QStringLiteral(APPCORE_SOURCE_DIR), "-extensions", "cpp,h,qml,js", "-locations",
             "none", "-ts", extracted });
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
@@ -117,6 +118,10 @@ void TstStoreTranslations::contextFound_data()
     QTest::newRow("second store in db/") << "ItemStore";
     QTest::newRow("model in db/datamodels/") << "ConnectivityModel";
     QTest::newRow("option lists in theme/") << "Theme";
+    QTest::newRow("control in theme/qml/") << "Control_Searchbox";
+    QTest::newRow("application object in appcore/") << "AppCore";
+    QTest::newRow("view in appcore/qml/") << "PrefStack_Config_Datapoint_Ets_Import_Rules";
+    QTest::newRow("manager in net/") << "PairMan";
 }
 
 void TstStoreTranslations::contextFound()
