@@ -217,6 +217,16 @@ void AppCore::hideLoadingScreen() { m_dialogs->showLoadingScreen(false, LSLID_NO
 void AppCore::setLoadingScreenDescription(QString text) { m_dialogs->setLoadingScreenDescription(text); }
 void AppCore::showNotificationsPopup() { m_dialogs->showNotificationsPopup(); }
 void AppCore::tempLoginWithUser(QString user_key) { m_dialogs->tempLoginWithUser(user_key); }
+QVariantMap AppCore::pinCheck(QString code, int permission, QVariant auth)
+{
+    return m_dialogs->pinCheck(code, permission, auth);
+}
+int AppCore::pinLockSeconds() const { return m_dialogs->pinLockSeconds(); }
+bool AppCore::loginUser(QString user_key, bool temporary)
+{
+    using Kind = AppDialogs::LoginKind;
+    return m_dialogs->login(user_key, temporary ? Kind::PinTemporary : Kind::PinFull);
+}
 void AppCore::dlgCallback(int tag, bool result) { m_dialogs->dlgCallback(tag, result); }
 void AppCore::onDbError(QString error_description, int error_code)
 {

@@ -439,6 +439,15 @@ public:
     Q_INVOKABLE void setLoadingScreenDescription(QString text);
     Q_INVOKABLE void showNotificationsPopup();
     Q_INVOKABLE void tempLoginWithUser(QString user_key);
+    // The one PIN check and login (applogin.h). A PIN pad hands its code to
+    // pinCheck, which answers {match, user, locked, retryAfter, triesLeft};
+    // the root window's loginWithUser, tempLoginWithUser and logout then call
+    // loginUser, which accepts "0" always and another key only right after
+    // pinCheck confirmed it.
+    // auth is the element's auth map, or null on the root window.
+    Q_INVOKABLE QVariantMap pinCheck(QString code, int permission, QVariant auth);
+    Q_INVOKABLE int pinLockSeconds() const;
+    Q_INVOKABLE bool loginUser(QString user_key, bool temporary = false);
 
     // --- Page strip (pagestrip.cpp) ------------------------------------------------------
     Q_INVOKABLE void gotoPage(int index);

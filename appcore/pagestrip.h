@@ -2,18 +2,39 @@
 
 // The page strip: plug-ins, favourites, home and one page per room, their
 // tiles, and moving between them.
+//
+// The strip's QML objects (swipe view, pages, tiles) are made from the kept
+// components of the GUI build and belong to the application object; they
+// are released with deleteLater, since QML may still hold them.
 
 #include "appcore_global.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class AppCore;
+class DbMan;
+class ElementStore;
 class QObject;
+class QQmlApplicationEngine;
+class QQmlComponent;
+class Theme;
+
+namespace database::persistent::objects {
+class psoe_room;
+}
 
 class APPCORE_EXPORT PageStrip
 {
+    Q_DECLARE_TR_FUNCTIONS(PageStrip)
+
 public:
+    // The most elements the strip shows; the rest of a larger project stays
+    // in it untouched and the user is told.
+    static constexpr int displayLimit = 300;
+
     explicit PageStrip(AppCore& app);
     ~PageStrip();
 
@@ -40,6 +61,26 @@ public:
     void checkMainAdminAddButton();
     void checkPluginsPageVisibility();
 
+    // Hands the strip a scene and a database manager without the rest of the
+    // start-up (tools and tests that build pages on their own).
+    void useScene(QQmlApplicationEngine* engine, DbMan* dbman, Theme* theme, QObject* appFrame);
+
 private:
+    ElementStore* elementStore() const;
+    bool aborted() const;
+    // Waits for a kept component, processing events for at most stepMs at a
+    // time; null (logged) when it failed to compile or the build was aborted.
+    QQmlComponent* readyComponent(const QString& file, int stepMs) const;
+    QObject* createFrom(QQmlComponent* component) const;
+    int currentIndex() const;
+    database::persistent::objects::psoe_room* currentRoom() const;
+    bool pageShown(int position, QObject* page) const;
+    void appendPage(QObject* page);
+    // One room page; counts the room's tiles into placed. False when the
+    // build was aborted.
+    bool buildRoomPage(QObject* page, const QString& key, int& placed, bool& limitReached);
+
     AppCore& m_app;
+    QPointer<QObject> m_pluginsPage;
+    QPointer<QObject> m_swipeViewLayout;
 };

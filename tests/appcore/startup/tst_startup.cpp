@@ -19,23 +19,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include <support/jsonfiles.h>
 
-bool writeJson(const QString& path, const QJsonObject& object)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson()) > 0;
-}
-
-QJsonObject readJson(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-} // namespace
+using testsupport::readJson;
+using testsupport::writeFile;
+using testsupport::writeJson;
 
 class TestStartup : public QObject
 {
