@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <support/jsonfiles.h>
+
 #include <csignal>
 
 namespace {
@@ -104,6 +106,20 @@ private slots:
             QVERIFY(shell->waitForExit());
             QCOMPARE(shell->process.exitCode(), 0);
         }
+    }
+
+    void theDemoProjectComesUp()
+    {
+        QTemporaryDir home;
+        QVERIFY(testsupport::writeJson(
+            home.path() + "/data/Velko/Tavodesk/conf/user_pref.json", { { "demo_mode", true } }));
+        Shell shell(home.path());
+        shell.process.start();
+        QVERIFY2(shell.waitForOutput("APP_GUI_STATUS_READY"), qPrintable(shell.output));
+        QVERIFY2(!shell.output.contains("could not be loaded"), qPrintable(shell.output));
+        shell.process.terminate();
+        QVERIFY(shell.waitForExit());
+        QCOMPARE(shell.process.exitCode(), 0);
     }
 
     void closingEndsCleanlyAndSaysSo()
