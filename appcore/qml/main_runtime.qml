@@ -164,13 +164,15 @@ Rectangle {
         return (param & bitmask) === bitmask
     }
 
+    readonly property var _soundFiles: ({ "alarm": "alarm.wav", "warning": "warn.wav", "info": "info.wav" })
     function playSound(verbosity) {
-        if (verbosity === "alarm")
-            alertSound.play()
-        else if (verbosity === "warning")
-            warningSound.play()
-        else if (verbosity === "info")
-            infoSound.play()
+        var file = _soundFiles[verbosity]
+        if (!file)
+            return
+        if (!_sounds[verbosity])
+            _sounds[verbosity] = _soundComponent.createObject(appFrame, { source: "qrc:/resources/sounds/" + file })
+        if (_sounds[verbosity])
+            _sounds[verbosity].play()
     }
 
     function _notificationParams(notification) {
@@ -526,26 +528,16 @@ Rectangle {
         objectName: "_notificationsDialog"
     }
 
-    SoundEffect {
-        id: infoSound
-        source: "qrc:/resources/sounds/info.wav"
-        volume: 1
-        loops: 1
+    // The sound device is opened on the first notification that plays a
+    // sound, not at start: opening it costs a noticeable part of a start.
+    Component {
+        id: _soundComponent
+        SoundEffect {
+            volume: 1
+            loops: 1
+        }
     }
-
-    SoundEffect {
-        id: warningSound
-        source: "qrc:/resources/sounds/warn.wav"
-        volume: 1
-        loops: 1
-    }
-
-    SoundEffect {
-        id: alertSound
-        source: "qrc:/resources/sounds/alarm.wav"
-        volume: 1
-        loops: 1
-    }
+    property var _sounds: ({})
 
     Rectangle {
         id: _mouseShield
