@@ -2,10 +2,12 @@
 
 #include "appdialogs.h"
 #include "appstatus.h"
+#include "detailviews.h"
 #include "guibuild.h"
 #include "locallog.h"
 #include "pagestrip.h"
 #include "startup.h"
+#include "stripediting.h"
 
 #include <datamodels/prefmodel.h>
 
@@ -25,6 +27,9 @@ AppCore::AppCore(QObject* parent)
     , m_dialogs(std::make_unique<AppDialogs>(*this))
     , m_pageStrip(std::make_unique<PageStrip>(*this))
     , m_localLog(std::make_unique<AppLocalLog>(*this))
+    // --- Editing on the strip and favourites
+    , m_stripEditing(std::make_unique<StripEditing>(*this))
+    , m_detailViews(std::make_unique<DetailViews>(*this))
 {
 }
 

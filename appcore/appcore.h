@@ -10,6 +10,8 @@
 //   appstatus.cpp      network-manager status, device switch, reload, language
 //   appdialogs.cpp     dialogs, loading screen, PIN lock, login, system messages
 //   pagestrip.cpp      the page strip: pages, rooms, navigation
+//   stripediting.cpp   editing on the strip, the core's strip changes, favourites
+//   detailviews.cpp    the detail views and the editor openers
 //   locallog.cpp       the local log switch
 //   appinterface.cpp   properties, build configuration, relays, scene access
 //   appfeatures.cpp    members whose features come with later work
@@ -44,6 +46,8 @@ class GuiBuild;
 class AppStatus;
 class AppDialogs;
 class PageStrip;
+class StripEditing;
+class DetailViews;
 class AppLocalLog;
 
 namespace utility::logs {
@@ -470,6 +474,24 @@ public:
     QObject* addElementToPage(QObject* element, QObject* page, QObject* room, bool visible);
     void connectRoomCommands(QObject* element, QObject* room);
 
+    // --- Editing on the strip and favourites (stripediting.cpp) -------------------------
+    Q_INVOKABLE ps_object_element_t* getElementById(QString elementId);
+    Q_INVOKABLE QString copyElement(QString key, QString room_key);
+    Q_INVOKABLE void copyRoom(QString key);
+    Q_INVOKABLE void dropElement(QObject* drop, double dropX, double dropY, QObject* grid);
+    Q_INVOKABLE void deleteUiObject(QObject* obj);
+    Q_INVOKABLE void start_timer_room_deletion(QString key);
+    Q_INVOKABLE void favoritesAdd(QObject* obj);
+    Q_INVOKABLE void favoritesRemove(QObject* obj);
+
+    // --- Detail and editor views (detailviews.cpp) ---------------------------------------
+    Q_INVOKABLE void showDetailView(
+        QVariant elementPointer, QVariant originPointer, QString subview, QStringList parameters);
+    Q_INVOKABLE void showDetailView(QVariant elementPointer, QVariant originPointer, QString subview);
+    Q_INVOKABLE void showDetailView(QVariant elementPointer, QVariant originPointer);
+    Q_INVOKABLE void showTimeScheduleView(QVariant dataPointer, QString view);
+    Q_INVOKABLE void showScenarioEdtiorView(QVariant dataPointer, QString view);
+
     // --- Features of later work (appfeatures.cpp) ----------------------------------------
     // Files, drives and the file dialog.
     Q_INVOKABLE void fileDialog(bool mode, QString title, QString suffix, QString default_name, QString folder,
@@ -490,23 +512,6 @@ public:
     Q_INVOKABLE void showDevicePref(QString id_key);
     Q_INVOKABLE void showClientPref(QString id_key);
     Q_INVOKABLE void showEtsImportRuleDetail(int index);
-    // Editing elements and rooms on the strip.
-    Q_INVOKABLE ps_object_element_t* getElementById(QString elementId);
-    Q_INVOKABLE QString copyElement(QString key, QString room_key);
-    Q_INVOKABLE void copyRoom(QString key);
-    Q_INVOKABLE void dropElement(QObject* drop, double dropX, double dropY, QObject* grid);
-    Q_INVOKABLE void deleteUiObject(QObject* obj);
-    Q_INVOKABLE void start_timer_room_deletion(QString key);
-    // Favourites.
-    Q_INVOKABLE void favoritesAdd(QObject* obj);
-    Q_INVOKABLE void favoritesRemove(QObject* obj);
-    // Detail and editor views.
-    Q_INVOKABLE void showDetailView(
-        QVariant elementPointer, QVariant originPointer, QString subview, QStringList parameters);
-    Q_INVOKABLE void showDetailView(QVariant elementPointer, QVariant originPointer, QString subview);
-    Q_INVOKABLE void showDetailView(QVariant elementPointer, QVariant originPointer);
-    Q_INVOKABLE void showTimeScheduleView(QVariant dataPointer, QString view);
-    Q_INVOKABLE void showScenarioEdtiorView(QVariant dataPointer, QString view);
     // The ETS import.
     Q_INVOKABLE void etsImportStart(QVariantMap conf);
     Q_INVOKABLE void etsImportApplyUpdates();
@@ -528,6 +533,7 @@ public:
     AppStatus* status() const { return m_status.get(); }
     AppDialogs* dialogs() const { return m_dialogs.get(); }
     PageStrip* pageStrip() const { return m_pageStrip.get(); }
+    StripEditing* stripEditing() const { return m_stripEditing.get(); }
     QObject* appFrame() const { return m_appFrame; }
     QObject* mainStackView() const { return m_mainStackView; }
 
@@ -582,6 +588,8 @@ public slots:
     void onFileDialogSelected(QString file);
     void onProcessScanDevicesResult(QList<QStringList> list, bool running);
     void onProcessResolvedDeviceAddress(QString address);
+    void onEtsImportDone();
+    // Editing on the strip and favourites (stripediting.cpp).
     void onUiDeleteElement(QString key);
     void onUiUpdatePageStack();
     void onUiUpdateRoom(QString key);
@@ -589,7 +597,6 @@ public slots:
     void onUiReplaceElement(ps_object_element_t* existing, ps_object_element_t* replace);
     void timeout_room_deletion();
     void onRemoveFavorite(QString key);
-    void onEtsImportDone();
 
 private slots:
     void onProcessPairingError(QString description, int err);
@@ -682,6 +689,8 @@ private:
     friend class AppStatus;
     friend class AppDialogs;
     friend class PageStrip;
+    friend class StripEditing;
+    friend class DetailViews;
     friend class AppLocalLog;
 
     template <typename T, typename Signal>
@@ -752,6 +761,10 @@ private:
     std::unique_ptr<AppDialogs> m_dialogs;
     std::unique_ptr<PageStrip> m_pageStrip;
     std::unique_ptr<AppLocalLog> m_localLog;
+
+    // --- Editing on the strip and favourites
+    std::unique_ptr<StripEditing> m_stripEditing;
+    std::unique_ptr<DetailViews> m_detailViews;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AppCore::DlgBoxButtons)

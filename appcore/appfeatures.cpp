@@ -1,6 +1,5 @@
 // Members whose features come with later work: files, the preference stack
-// and its wizards, editing on the strip, favourites, the detail and editor
-// views and the ETS import. They keep the interface the views call; until
+// and its wizards and the ETS import. They keep the interface the views call; until
 // their work lands they do nothing (or hand back nothing).
 
 #include "appcore.h"
@@ -61,42 +60,6 @@ void AppCore::showEtsImportRuleDetail(int index)
 }
 void AppCore::onProcessScanDevicesResult(QList<QStringList>, bool) { }
 void AppCore::onProcessResolvedDeviceAddress(QString) { }
-
-// Editing on the strip.
-ps_object_element_t* AppCore::getElementById(QString) { return nullptr; }
-QString AppCore::copyElement(QString, QString) { return QString(); }
-void AppCore::copyRoom(QString) { }
-void AppCore::dropElement(QObject*, double, double, QObject*) { }
-void AppCore::deleteUiObject(QObject* obj)
-{
-    if (obj)
-        obj->deleteLater();
-}
-void AppCore::start_timer_room_deletion(QString) { }
-void AppCore::onUiDeleteElement(QString) { }
-void AppCore::onUiUpdatePageStack() { }
-void AppCore::onUiUpdateRoom(QString) { }
-void AppCore::onUiUpdateElement(QString) { }
-void AppCore::onUiReplaceElement(ps_object_element_t*, ps_object_element_t*) { }
-void AppCore::timeout_room_deletion() { }
-
-// Favourites.
-void AppCore::favoritesAdd(QObject*) { }
-void AppCore::favoritesRemove(QObject*) { }
-void AppCore::onRemoveFavorite(QString) { }
-
-// Detail and editor views.
-void AppCore::showDetailView(QVariant, QVariant, QString, QStringList) { }
-void AppCore::showDetailView(QVariant elementPointer, QVariant originPointer, QString subview)
-{
-    showDetailView(elementPointer, originPointer, subview, QStringList());
-}
-void AppCore::showDetailView(QVariant elementPointer, QVariant originPointer)
-{
-    showDetailView(elementPointer, originPointer, QStringLiteral("none"), QStringList());
-}
-void AppCore::showTimeScheduleView(QVariant, QString) { }
-void AppCore::showScenarioEdtiorView(QVariant, QString) { }
 
 // The ETS import.
 void AppCore::etsImportStart(QVariantMap) { }

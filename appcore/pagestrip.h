@@ -65,14 +65,16 @@ public:
     // start-up (tools and tests that build pages on their own).
     void useScene(QQmlApplicationEngine* engine, DbMan* dbman, Theme* theme, QObject* appFrame);
 
-private:
-    ElementStore* elementStore() const;
-    bool aborted() const;
-    // Waits for a kept component, processing events for at most stepMs at a
-    // time; null (logged) when it failed to compile or the build was aborted.
+    // Used by the strip's editing too (stripediting.cpp): waits for a kept
+    // component, processing events for at most stepMs at a time; null
+    // (logged) when it failed to compile or the build was aborted.
     QQmlComponent* readyComponent(const QString& file, int stepMs) const;
     QObject* createFrom(QQmlComponent* component) const;
     int currentIndex() const;
+
+private:
+    ElementStore* elementStore() const;
+    bool aborted() const;
     database::persistent::objects::psoe_room* currentRoom() const;
     bool pageShown(int position, QObject* page) const;
     void appendPage(QObject* page);

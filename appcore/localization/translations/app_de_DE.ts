@@ -3532,4 +3532,147 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <translation>Der Benutzer %1 konnte nicht entfernt werden.</translation>
     </message>
 </context>
+<context>
+    <name>StripEditing</name>
+    <message>
+        <source>copy</source>
+        <comment>Copy string for copying elements</comment>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Max. amount (%1) of allowed elements reached!</source>
+        <comment>Copy room: max. element count limit reached</comment>
+        <translation>Max. Anzahl (%1) erlaubter Elemente erreicht!</translation>
+    </message>
+    <message>
+        <source>Only first %1 elements copied</source>
+        <comment>Copy room: max. element count limit reached description</comment>
+        <translation>Nur die ersten %1 Elemente wurden kopiert</translation>
+    </message>
+    <message>
+        <source>Max. amount of %1 favorites already reached!</source>
+        <comment>Add favorites: count limit reached</comment>
+        <translation>Max. Anzahl von %1 Favoriten bereits erreicht!</translation>
+    </message>
+    <message>
+        <source>New favorites can't be added until existing favorites are removed from favorites page</source>
+        <comment>Add favorites: count limit reached description</comment>
+        <translation>Neue Favoriten können erst hinzugefügt werden, wenn vorhandene Favoriten von der Favoritenseite entfernt wurden</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Dimmer_Detail</name>
+    <message>
+        <source>off</source>
+        <comment>Dimmer detail view: slider label at the minimum</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <comment>Dimmer detail view: slider label at the maximum</comment>
+        <translation>100%</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_ShutterPercent_Detail</name>
+    <message>
+        <source>open</source>
+        <comment>Shutter detail view: slider label at the minimum position</comment>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <comment>Shutter detail view: slider label at the maximum position</comment>
+        <translation>geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Music_Detail</name>
+    <message>
+        <source>0%</source>
+        <comment>Music detail view: volume slider label at the minimum</comment>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <comment>Music detail view: volume slider label at the maximum</comment>
+        <translation>100%</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Scenario_Detail</name>
+    <message>
+        <source>Please assign button</source>
+        <comment>Sequence detail view: no sequence button assigned</comment>
+        <translation>Bitte Taste zuweisen</translation>
+    </message>
+    <message>
+        <source>ASSIGNED (%1)</source>
+        <comment>Sequence detail view: number of the assigned sequence button</comment>
+        <translation>ZUGEWIESEN (%1)</translation>
+    </message>
+    <message>
+        <source>Assignment already in process!</source>
+        <comment>Sequence detail view: another sequence button assignment runs, title</comment>
+        <translation>Zuweisung läuft bereits!</translation>
+    </message>
+    <message>
+        <source>Abort already running assignment now?</source>
+        <comment>Sequence detail view: another sequence button assignment runs, question</comment>
+        <translation>Laufende Zuweisung jetzt abbrechen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the sequence button assignment?</source>
+        <comment>Sequence detail view: delete the sequence button assignment, question</comment>
+        <translation>Möchten Sie die Zuweisung der Sequenztaste wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>PRESS BUTTON NOW</source>
+        <comment>Sequence detail view: sequence button while waiting for the panel button</comment>
+        <translation>JETZT TASTE DRÜCKEN</translation>
+    </message>
+    <message>
+        <source>SEQUENCE
+BUTTON</source>
+        <comment>Sequence detail view: sequence button label</comment>
+        <translation>SEQUENZ-
+TASTE</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Rgb_Detail</name>
+    <message>
+        <source>off</source>
+        <comment>RGB detail view: slider label at the minimum</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <comment>RGB detail view: slider label at the maximum</comment>
+        <translation>100%</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Raffstore_Detail</name>
+    <message>
+        <source>position</source>
+        <comment>Venetian blind detail view: label of the blind group</comment>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>inclination</source>
+        <comment>Venetian blind detail view: label of the lamellae group</comment>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>Venetian blind detail view: slider label at the minimum</comment>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <comment>Venetian blind detail view: slider label at the maximum</comment>
+        <translation>geschlossen</translation>
+    </message>
+</context>
 </TS>

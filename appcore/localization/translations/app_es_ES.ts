@@ -3532,4 +3532,147 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <translation>No se pudo eliminar el usuario %1.</translation>
     </message>
 </context>
+<context>
+    <name>StripEditing</name>
+    <message>
+        <source>copy</source>
+        <comment>Copy string for copying elements</comment>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>Max. amount (%1) of allowed elements reached!</source>
+        <comment>Copy room: max. element count limit reached</comment>
+        <translation>¡Se ha alcanzado la cantidad máxima (%1) de elementos permitidos!</translation>
+    </message>
+    <message>
+        <source>Only first %1 elements copied</source>
+        <comment>Copy room: max. element count limit reached description</comment>
+        <translation>Solo se copiaron los primeros %1 elementos</translation>
+    </message>
+    <message>
+        <source>Max. amount of %1 favorites already reached!</source>
+        <comment>Add favorites: count limit reached</comment>
+        <translation>¡Ya se ha alcanzado la cantidad máxima de %1 favoritos!</translation>
+    </message>
+    <message>
+        <source>New favorites can't be added until existing favorites are removed from favorites page</source>
+        <comment>Add favorites: count limit reached description</comment>
+        <translation>No se pueden añadir nuevos favoritos hasta que se quiten favoritos existentes de la página de favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Dimmer_Detail</name>
+    <message>
+        <source>off</source>
+        <comment>Dimmer detail view: slider label at the minimum</comment>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <comment>Dimmer detail view: slider label at the maximum</comment>
+        <translation>100%</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_ShutterPercent_Detail</name>
+    <message>
+        <source>open</source>
+        <comment>Shutter detail view: slider label at the minimum position</comment>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <comment>Shutter detail view: slider label at the maximum position</comment>
+        <translation>cerrado</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Music_Detail</name>
+    <message>
+        <source>0%</source>
+        <comment>Music detail view: volume slider label at the minimum</comment>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <comment>Music detail view: volume slider label at the maximum</comment>
+        <translation>100%</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Scenario_Detail</name>
+    <message>
+        <source>Please assign button</source>
+        <comment>Sequence detail view: no sequence button assigned</comment>
+        <translation>Asigne un botón</translation>
+    </message>
+    <message>
+        <source>ASSIGNED (%1)</source>
+        <comment>Sequence detail view: number of the assigned sequence button</comment>
+        <translation>ASIGNADO (%1)</translation>
+    </message>
+    <message>
+        <source>Assignment already in process!</source>
+        <comment>Sequence detail view: another sequence button assignment runs, title</comment>
+        <translation>¡Ya hay una asignación en curso!</translation>
+    </message>
+    <message>
+        <source>Abort already running assignment now?</source>
+        <comment>Sequence detail view: another sequence button assignment runs, question</comment>
+        <translation>¿Cancelar ahora la asignación en curso?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the sequence button assignment?</source>
+        <comment>Sequence detail view: delete the sequence button assignment, question</comment>
+        <translation>¿Realmente desea eliminar la asignación del botón de secuencia?</translation>
+    </message>
+    <message>
+        <source>PRESS BUTTON NOW</source>
+        <comment>Sequence detail view: sequence button while waiting for the panel button</comment>
+        <translation>PULSE EL BOTÓN AHORA</translation>
+    </message>
+    <message>
+        <source>SEQUENCE
+BUTTON</source>
+        <comment>Sequence detail view: sequence button label</comment>
+        <translation>BOTÓN DE
+SECUENCIA</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Rgb_Detail</name>
+    <message>
+        <source>off</source>
+        <comment>RGB detail view: slider label at the minimum</comment>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <comment>RGB detail view: slider label at the maximum</comment>
+        <translation>100%</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Raffstore_Detail</name>
+    <message>
+        <source>position</source>
+        <comment>Venetian blind detail view: label of the blind group</comment>
+        <translation>posición</translation>
+    </message>
+    <message>
+        <source>inclination</source>
+        <comment>Venetian blind detail view: label of the lamellae group</comment>
+        <translation>inclinación</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>Venetian blind detail view: slider label at the minimum</comment>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <comment>Venetian blind detail view: slider label at the maximum</comment>
+        <translation>cerrado</translation>
+    </message>
+</context>
 </TS>
