@@ -1,17 +1,148 @@
 import QtQuick 2.15
+import Core.Theme 1.0
+import Core.Controls 1.0
+import Core.Elements 1.0
+import Core.CoreDatabase 1.0
 
-// Detail or editor view: comes with its own work; until then this stand-in
-// keeps the members the application object calls.
-Item {
-    property var element: null
-    property var parameters: []
-    visible: false
+// The detail view of a custom slider.
+Template_RenderingDetail {
+    id: _detail_cslider
+    objectName: "customSliderDetail"
 
-    function attachElement(_element) {
-        element = _element
+    // Typed with the base so that a wrong kind reaches the check below.
+    property Element element: null
+    readonly property int actionTagSliderValue: 1
+    property var _bound: null
+    property alias sliderControl: _layout.slider
+    property alias valueText: _layout.valueText
+    property alias unitText: _layout.unitText
+    property alias valueArea: _layout
+
+    function _connectEvents() {
+        var el = element
+        if (el === undefined || el === null)
+            return
+        if (el.getTypeIndex() !== Element.ELEMENT_TYPE_CUSTOM_SLIDER) {
+            console.warn("Wrong element type for Rendering_CustomSlider_Detail: " + el)
+            return
+        }
+        _bound = el
+        checkGenericFlags()
+        _applyRange()
+        _layout.sliderVisible = !el.slider_hide
+        checkControls(el.controls)
+        setIcon(el.icon_id)
+        setStatusValue(el.getStatus_value(), false)
+        el.status_valueChanged.connect(setStatusValueAnimated)
+        el.controlsChanged.connect(checkControls)
+        el.icon_idChanged.connect(setIcon)
+        el.decimalsChanged.connect(_reload)
     }
 
     function _disconnectEvents() {
-        element = null
+        var el = _bound
+        _bound = null
+        if (!el)
+            return
+        el.status_valueChanged.disconnect(setStatusValueAnimated)
+        el.controlsChanged.disconnect(checkControls)
+        el.icon_idChanged.disconnect(setIcon)
+        el.decimalsChanged.disconnect(_reload)
+    }
+
+    function _applyRange() {
+        var el = _bound
+        var slider = _layout.slider
+        var low = Math.min(el.slider_minvalue, el.slider_maxvalue)
+        var high = Math.max(el.slider_minvalue, el.slider_maxvalue)
+        slider.decimals = el.decimals
+        slider.sliderMinValue = low
+        slider.sliderMaxValue = high
+        if (el.slider_valuestep > 0 && el.slider_valuestep <= el.slider_maxvalue)
+            slider.sliderValueStep = el.slider_valuestep
+        slider.sliderTickStep = el.slider_tickstep
+        _layout.unitText = el.measure_unit
+        slider.sliderMinValuelabel = el.label_min
+        slider.sliderMaxValuelabel = el.label_max
+    }
+
+    function checkControls(controls) {
+        var value = Number(controls)
+        _layout.sliderVisible = value !== Element_customSlider.CUSTOM_SLIDER_CONTROLS_VALUEONLY
+                && !(_bound && _bound.slider_hide && value !== Element_customSlider.CUSTOM_SLIDER_CONTROLS_SLIDERONLY)
+        _layout.valueVisible = value !== Element_customSlider.CUSTOM_SLIDER_CONTROLS_SLIDERONLY
+    }
+
+    function setIcon(value) {
+        var icons = ThemeMan.getCustomSliderIcons()
+        var index = Number(value)
+        header.setHeaderIcon(index > 0 && index < icons.length ? ThemeMan.iconPathWithPrefix + icons[index] : "")
+    }
+
+    function _text(value) {
+        var decimals = _bound ? Math.max(0, Math.min(20, Number(_bound.decimals))) : 0
+        return Number(value).toFixed(decimals)
+    }
+
+    function _reload() {
+        if (!_bound)
+            return
+        _applyRange()
+        setStatusValue(_bound.getStatus_value(), false)
+    }
+
+    function setStatusValue(value, animated) {
+        var number = Number(value)
+        _layout.slider.rollbackValue = number
+        if (animated)
+            _layout.slider.setStatusValueAnimated(number)
+        else
+            _layout.slider.setStatusValue(number)
+        _layout.valueText = _text(number)
+    }
+
+    function setStatusValueAnimated(value) {
+        setStatusValue(value, true)
+    }
+
+    function authenticatedActionFired(match, actionTag, actionValue, actionRollback) {
+        var tag = parseInt(actionTag)
+        if (tag !== actionTagSliderValue) {
+            console.error("No action defined for authenticated action with tag: " + actionTag)
+            return
+        }
+        if (match && _bound) {
+            _bound.cmd_value(Number(actionValue))
+        } else {
+            _layout.slider.setStatusValue(Number(actionRollback))
+            _layout.valueText = _text(actionRollback)
+        }
+    }
+
+    Rendering_ValueArea {
+        id: _layout
+        anchors.fill: parent
+        renderingFormat: _detail_cslider.renderingFormat
+        contentHeightFactor: ThemeMan.renderingDetailcontentHeightFactor
+        controlVisible: false
+        unitText: ""
+        slider.sliderType: 3
+        slider.sliderShowLimitLabels: true
+        slider.sliderTickStep: 5
+        slider.statusOnly: _detail_cslider.renderingStatusOnlyFlag
+    }
+
+    Connections {
+        target: _layout.slider
+        function onValueSliding(value) {
+            _layout.valueText = _detail_cslider._text(value)
+        }
+        function onValueAction(value) {
+            _layout.valueText = _detail_cslider._text(value)
+            if (_detail_cslider._bound)
+                _detail_cslider.authenticatedAction(_detail_cslider._bound.auth, CoreUser.USER_PERMISSION_OPERATION,
+                                                       _detail_cslider.actionTagSliderValue, value,
+                                                       _layout.slider.rollbackValue, _detail_cslider)
+        }
     }
 }

@@ -1,17 +1,232 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Core.Theme 1.0
+import Core.Controls 1.0
+import Core.Elements 1.0
+import Core.CoreDatabase 1.0
 
-// Detail or editor view: comes with its own work; until then this stand-in
-// keeps the members the application object calls.
-Item {
-    property var element: null
-    property var parameters: []
-    visible: false
+// The detail view of a music player, with the track playing.
+Template_RenderingDetail {
+    id: _detail_music
+    objectName: "musicDetail"
 
-    function attachElement(_element) {
-        element = _element
+    // Typed with the base so that a wrong kind reaches the check below.
+    property Element element: null
+    readonly property int actionTagPlayPause: 1
+    readonly property int actionTagPrev: 2
+    readonly property int actionTagNext: 3
+    readonly property int actionTagVol: 4
+    property var _bound: null
+    property alias playButton: _play
+    property alias prevButton: _prev
+    property alias nextButton: _next
+    property alias sliderControl: _volume
+    property alias trackTitle: _trackTitle
+    property alias trackInterpret: _trackInterpret
+
+    Component.onCompleted: header.setHeaderIcon(ThemeMan.iconPathWithPrefix + "_ico_music_1")
+    onCheckFlags: _readFlags()
+
+    function _connectEvents() {
+        var el = element
+        if (el === undefined || el === null)
+            return
+        if (el.getTypeIndex() !== Element.ELEMENT_TYPE_MUSIC) {
+            console.warn("Wrong element type for Rendering_Music_Detail: " + el)
+            return
+        }
+        _bound = el
+        checkGenericFlags()
+        _readFlags()
+        setStatusPlayPause(el.getStatus_playpause())
+        setStatusVolume(el.getStatus_volume(), false)
+        el.status_playpauseChanged.connect(setStatusPlayPause)
+        el.status_volumeChanged.connect(setStatusVolumeAnimated)
+        setTrackTitle(el.getStatus_trackTitle())
+        setTrackInterpret(el.getStatus_trackInterpret())
+        el.status_trackTitleChanged.connect(setTrackTitle)
+        el.status_trackInterpretChanged.connect(setTrackInterpret)
     }
 
     function _disconnectEvents() {
-        element = null
+        var el = _bound
+        _bound = null
+        if (!el)
+            return
+        el.status_playpauseChanged.disconnect(setStatusPlayPause)
+        el.status_volumeChanged.disconnect(setStatusVolumeAnimated)
+        el.status_trackTitleChanged.disconnect(setTrackTitle)
+        el.status_trackInterpretChanged.disconnect(setTrackInterpret)
+    }
+
+    function _readFlags() {
+        if (!_bound)
+            return
+        var nextPrev = _bound.getFlag(Element_music.MUSIC_FLAG_ENABLE_NEXT_PREV)
+        _prev.visible = nextPrev
+        _next.visible = nextPrev
+        _volume.visible = _bound.getFlag(Element_music.MUSIC_FLAG_ENABLE_VOLUME)
+        _track.visible = _bound.getFlag(Element_music.MUSIC_FLAG_ENABLE_TRACK_DETAILS)
+    }
+
+    function setTrackTitle(value) { _trackTitle.text = value ? String(value) : "" }
+    function setTrackInterpret(value) { _trackInterpret.text = value ? String(value) : "" }
+
+    function setStatusPlayPause(value) {
+        _play.btnGenericStatus = !!value
+        _play.synchIcon()
+    }
+
+    function setStatusVolume(value, animated) {
+        var volume = Number(value)
+        _volume.rollbackValue = volume
+        if (animated)
+            _volume.setStatusValueAnimated(volume)
+        else
+            _volume.setStatusValue(volume)
+    }
+
+    function setStatusVolumeAnimated(value) {
+        setStatusVolume(value, true)
+    }
+
+    function authenticatedActionFired(match, actionTag, actionValue, actionRollback) {
+        var tag = parseInt(actionTag)
+        if (tag < actionTagPlayPause || tag > actionTagVol) {
+            console.error("No action defined for authenticated action with tag: " + actionTag)
+            return
+        }
+        if (!match || !_bound) {
+            if (tag === actionTagPlayPause) {
+                setStatusPlayPause(actionRollback)
+            } else if (tag === actionTagVol) {
+                _volume.setStatusValue(Number(actionRollback))
+            }
+            return
+        }
+        if (tag === actionTagPlayPause)
+            _bound.cmd_playpause(!!actionValue)
+        else if (tag === actionTagPrev)
+            _bound.cmd_previous()
+        else if (tag === actionTagNext)
+            _bound.cmd_next()
+        else
+            _bound.cmd_volume(Number(actionValue))
+    }
+
+    function _ask(tag, value, rollback) {
+        if (_bound)
+            authenticatedAction(_bound.auth, CoreUser.USER_PERMISSION_OPERATION, tag, value, rollback, _detail_music)
+    }
+
+    Item {
+        id: _area
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 5
+
+        Column {
+            id: _track
+            objectName: "musicTrack"
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 4
+            visible: false
+
+            Control_Text {
+                id: _trackTitle
+                objectName: "musicTrackTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.family: ThemeMan.fontRegular.family
+                font.pixelSize: 22
+                color: ThemeMan.colorRenderingTitle
+                elide: Text.ElideRight
+            }
+            Control_Text {
+                id: _trackInterpret
+                objectName: "musicTrackInterpret"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.family: ThemeMan.fontRegular.family
+                font.pixelSize: 18
+                color: ThemeMan.colorRenderingGenericValueText
+                elide: Text.ElideRight
+            }
+        }
+
+        RowLayout {
+            id: _buttons
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: _track.visible ? _track.bottom : parent.top
+            anchors.topMargin: 10
+            anchors.bottom: _volume.visible ? _volume.top : parent.bottom
+            anchors.bottomMargin: 5
+            spacing: 10
+            readonly property real _size: Math.max(0, Math.min(height, (_area.width - 20) / 3, 160))
+
+            Control_BtnGeneric {
+                id: _prev
+                objectName: "musicPrev"
+                Layout.preferredWidth: _buttons._size * 0.75
+                Layout.preferredHeight: _buttons._size * 0.75
+                Layout.alignment: Qt.AlignVCenter
+                controlType: 3
+                btnGenericIconOff: ThemeMan.iconPathWithPrefix + "_ico_rewind"
+                btnGenericIconOn: ThemeMan.iconPathWithPrefix + "_ico_rewind"
+                statusOnly: _detail_music.renderingStatusOnlyFlag
+                onValueAction: _detail_music._ask(_detail_music.actionTagPrev, 0, 0)
+            }
+            Control_BtnGeneric {
+                id: _play
+                objectName: "musicPlayPause"
+                Layout.preferredWidth: _buttons._size
+                Layout.preferredHeight: _buttons._size
+                Layout.alignment: Qt.AlignVCenter
+                controlType: 0
+                btnGenericIconOff: ThemeMan.iconPathWithPrefix + "_ico_play"
+                btnGenericIconOn: ThemeMan.iconPathWithPrefix + "_ico_pause"
+                statusOnly: _detail_music.renderingStatusOnlyFlag
+                onValueAction: {
+                    synchIcon()
+                    _detail_music._ask(_detail_music.actionTagPlayPause, !!value, rollbackValue)
+                }
+            }
+            Control_BtnGeneric {
+                id: _next
+                objectName: "musicNext"
+                Layout.preferredWidth: _buttons._size * 0.75
+                Layout.preferredHeight: _buttons._size * 0.75
+                Layout.alignment: Qt.AlignVCenter
+                controlType: 3
+                btnGenericIconOff: ThemeMan.iconPathWithPrefix + "_ico_fastForward"
+                btnGenericIconOn: ThemeMan.iconPathWithPrefix + "_ico_fastForward"
+                statusOnly: _detail_music.renderingStatusOnlyFlag
+                onValueAction: _detail_music._ask(_detail_music.actionTagNext, 0, 0)
+            }
+        }
+
+        Control_Slider {
+            id: _volume
+            objectName: "musicVolume"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Math.max(40, Math.min(90, _area.height * 0.25))
+            sliderType: 5
+            sliderShowLimitLabels: true
+            sliderMinValuelabel: qsTr("0%", "Music detail view: volume slider label at the minimum")
+            sliderMaxValuelabel: qsTr("100%", "Music detail view: volume slider label at the maximum")
+            sliderMinValue: 0
+            sliderMaxValue: 100
+            sliderValueStep: 1
+            sliderTickStep: 2
+            gridMode: _detail_music.renderingFormat
+            statusOnly: _detail_music.renderingStatusOnlyFlag
+            onValueAction: _detail_music._ask(_detail_music.actionTagVol, value, rollbackValue)
+        }
     }
 }
