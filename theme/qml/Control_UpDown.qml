@@ -43,7 +43,10 @@ Item {
                 readonly property int value: modelData
                 readonly property bool swapped: touch.pressed && !touch.longDone
                 readonly property real inset: height * 0.07
+                // Null for a moment while the theme swaps its palette.
                 readonly property var inner: ThemeMan.palette.control.ctrlButton.bkgInnerNormal
+                readonly property color innerTop: inner ? inner.gradient.top : control.gradientTopColor
+                readonly property color innerBottom: inner ? inner.gradient.bottom : control.gradientBottomColor
 
                 objectName: value === 0 ? "upperHalf" : "lowerHalf"
                 width: parent.width
@@ -55,8 +58,8 @@ Item {
                     border.width: 1
                     border.color: ThemeMan.palette.control.ctrlButton.bkgNormal.border.color
                     gradient: Gradient {
-                        GradientStop { position: 0; color: half.swapped ? half.inner.gradient.top : control.gradientTopColor }
-                        GradientStop { position: 1; color: half.swapped ? half.inner.gradient.bottom : control.gradientBottomColor }
+                        GradientStop { position: 0; color: half.swapped ? half.innerTop : control.gradientTopColor }
+                        GradientStop { position: 1; color: half.swapped ? half.innerBottom : control.gradientBottomColor }
                     }
                 }
 
@@ -65,10 +68,10 @@ Item {
                     anchors.margins: half.inset
                     radius: height * 0.15
                     border.width: 1
-                    border.color: half.inner.border.color
+                    border.color: half.inner ? half.inner.border.color : "transparent"
                     gradient: Gradient {
-                        GradientStop { position: 0; color: half.swapped ? control.gradientTopColor : half.inner.gradient.top }
-                        GradientStop { position: 1; color: half.swapped ? control.gradientBottomColor : half.inner.gradient.bottom }
+                        GradientStop { position: 0; color: half.swapped ? control.gradientTopColor : half.innerTop }
+                        GradientStop { position: 1; color: half.swapped ? control.gradientBottomColor : half.innerBottom }
                     }
                 }
 
