@@ -579,6 +579,16 @@ ApplicationWindow {
             backoffSeconds = Math.max(0, Math.ceil(seconds))
             if (backoffSeconds > 0)
                 _backoffTimer.restart()
+            else if (_backoffTimer.running)
+                _endBackoff()
+        }
+
+        // Also when the check takes codes again before the countdown is down: a countdown left
+        // running would clear the pad at its next tick while the user types.
+        function _endBackoff() {
+            _backoffTimer.stop()
+            appPinLockBox.resetPinInput()
+            appPinLockBox.enableInput()
         }
 
         anchors.fill: parent
@@ -667,15 +677,13 @@ ApplicationWindow {
 
         Timer {
             id: _backoffTimer
+            objectName: "pinBackoffTimer"
             interval: 1000
             repeat: true
             onTriggered: {
                 appPinLock.backoffSeconds = Math.max(0, appPinLock.backoffSeconds - 1)
-                if (appPinLock.backoffSeconds === 0) {
-                    stop()
-                    appPinLockBox.resetPinInput()
-                    appPinLockBox.enableInput()
-                }
+                if (appPinLock.backoffSeconds === 0)
+                    appPinLock._endBackoff()
             }
         }
     }

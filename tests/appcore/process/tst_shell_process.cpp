@@ -127,7 +127,10 @@ private slots:
         QTemporaryDir home;
         Shell shell(home.path());
         shell.process.start();
-        QVERIFY(shell.waitForOutput("********** Start Application **********"));
+        // Up and ready, so that the log can hold the start of every manager: the start-up line
+        // comes before the managers' threads have reported, which a loaded machine may delay past
+        // an early end.
+        QVERIFY2(shell.waitForOutput("APP_GUI_STATUS_READY"), qPrintable(shell.output));
         // A termination request closes the window as a user would.
         shell.process.terminate();
         QVERIFY(shell.waitForExit());

@@ -12,6 +12,10 @@ TestCase {
     visible: true
     when: windowShown
 
+    // Animations and timers run late on a loaded machine; every wait ends on the state it waits
+    // for, so a long limit costs nothing when all is well.
+    readonly property int settleMs: 20000
+
     Component {
         id: genericComponent
         Control_BtnGeneric {
@@ -91,7 +95,7 @@ TestCase {
         var pressed = spy(button, "pressedAction")
         var released = spy(button, "releasedAction")
         mousePress(button)
-        tryCompare(longValues, "count", 1)
+        tryCompare(longValues, "count", 1, settleMs)
         mouseRelease(button)
         compare(longValues.signalArguments[0][0], 1)
         compare(values.count, 0)
@@ -123,16 +127,22 @@ TestCase {
         var over = spy(button, "countdown_timeout_over")
         button.countdown_running = true
         verify(findChild(button, "countdownRing").visible)
-        tryCompare(over, "count", 1, 1000)
+        tryCompare(over, "count", 1, settleMs)
     }
 
+    // A ring started with the stopped one and left to run tells when the stopped one would have
+    // run out; a fixed wait could end before that on a loaded machine.
     function test_countdownStoppedEarly() {
-        var button = createTemporaryObject(genericComponent, testCase, { countdown_timeout: 300 })
+        var button = createTemporaryObject(genericComponent, testCase, { countdown_timeout: 3000 })
+        var reference = createTemporaryObject(genericComponent, testCase, { countdown_timeout: 3000 })
         var over = spy(button, "countdown_timeout_over")
+        var referenceOver = spy(reference, "countdown_timeout_over")
         button.countdown_running = true
-        wait(100)
+        reference.countdown_running = true
+        tryVerify(function () { return button._ringAngle < 360 }, settleMs, "the ring runs")
+        compare(over.count, 0)
         button.countdown_running = false
-        wait(400)
+        tryCompare(referenceOver, "count", 1, settleMs)
         compare(over.count, 0)
         verify(!findChild(button, "countdownRing").visible)
     }
@@ -162,7 +172,7 @@ TestCase {
         var running = spy(control, "interactionRunning")
         mousePress(control, 50, data.y)
         if (data.long)
-            tryCompare(longValues, "count", 1)
+            tryCompare(longValues, "count", 1, settleMs)
         mouseRelease(control, 50, data.y)
         var sent = data.long ? longValues : values
         compare(sent.count, 1)
@@ -188,7 +198,7 @@ TestCase {
         var longClicked = spy(button, "controlLongClicked")
         var released = spy(button, "controlReleased")
         mousePress(button)
-        tryCompare(longClicked, "count", 1, 3000)
+        tryCompare(longClicked, "count", 1, settleMs)
         mouseRelease(button)
         compare(clicked.count, 0)
         compare(released.count, 1)

@@ -11,6 +11,10 @@ TestCase {
     visible: true
     when: windowShown
 
+    // Animations and timers run late on a loaded machine; every wait ends on the state it waits
+    // for, so a long limit costs nothing when all is well.
+    readonly property int settleMs: 20000
+
     Component {
         id: padComponent
         Control_PinInputBox {
@@ -111,7 +115,7 @@ TestCase {
         verify(!key(pad, "Cancel").enabled)
         pad.pinBtnClicked("3")
         compare(pad.pinCode, "12")
-        tryCompare(mismatch, "count", 1, 3000)
+        tryCompare(mismatch, "count", 1, settleMs)
         compare(pad.pinCode, "")
         verify(key(pad, "1").enabled)
         compare(pad._shakeX, 0)
@@ -122,7 +126,7 @@ TestCase {
         var match = spy(pad, "matchAnimationDone")
         press(pad, ["4", "2"])
         pad.pinMatch(true)
-        tryCompare(match, "count", 1, 2000)
+        tryCompare(match, "count", 1, settleMs)
         verify(!key(pad, "4").enabled)
         compare(pad._markOpacity, 1)
     }

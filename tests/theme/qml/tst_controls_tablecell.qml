@@ -11,6 +11,10 @@ TestCase {
     visible: true
     when: windowShown
 
+    // Animations and timers run late on a loaded machine; every wait ends on the state it waits
+    // for, so a long limit costs nothing when all is well.
+    readonly property int settleMs: 20000
+
     Component {
         id: cellComponent
         Control_TableCell {
@@ -74,7 +78,7 @@ TestCase {
         if (data.clicks)
             compare(clicked.signalArguments[0][0], 7)
         if (data.slid)
-            tryCompare(slide(cell), "x", -cell._buttonsWidth)
+            tryCompare(slide(cell), "x", -cell._buttonsWidth, settleMs)
         else
             compare(slide(cell).x, 0)
     }
@@ -100,19 +104,19 @@ TestCase {
         var action = spy(cell, data.signalName)
         var clicked = spy(cell, "entryClicked")
         swipe(cell, -100)
-        tryCompare(slide(cell), "x", -cell._buttonsWidth)
+        tryCompare(slide(cell), "x", -cell._buttonsWidth, settleMs)
         mouseClick(findChild(cell, data.button))
         compare(action.count, 0)
-        tryCompare(action, "count", 1)
+        tryCompare(action, "count", 1, settleMs)
         compare(action.signalArguments[0][0], 7)
         compare(slide(cell).x, 0)
         compare(clicked.count, 0)
 
         // A swipe to the right closes an opened row.
         swipe(cell, -100)
-        tryCompare(slide(cell), "x", -cell._buttonsWidth)
+        tryCompare(slide(cell), "x", -cell._buttonsWidth, settleMs)
         swipe(cell, 100)
-        tryCompare(slide(cell), "x", 0)
+        tryCompare(slide(cell), "x", 0, settleMs)
     }
 
     function test_rightIcon_data() {
@@ -138,14 +142,14 @@ TestCase {
         compare(handle.x, 0)
         cell.setSwitchChecked = true
         compare(cell.switchChecked, true)
-        tryCompare(handle, "x", 25)
+        tryCompare(handle, "x", 25, settleMs)
         compare(changed.count, 0)
 
         mouseClick(findChild(cell, "cellSwitch"))
         compare(changed.count, 1)
         compare(changed.signalArguments[0][0], false)
         compare(cell.switchChecked, false)
-        tryCompare(handle, "x", 0)
+        tryCompare(handle, "x", 0, settleMs)
 
         // A drag that ends nearer the other end switches; one that comes back does not.
         var groove = findChild(cell, "cellSwitch")
@@ -177,10 +181,12 @@ TestCase {
     function test_longClick() {
         var cell = createTemporaryObject(cellComponent, testCase)
         var clicked = spy(cell, "entryClicked")
+        // Not before its second (a coarse timer may be 5 % early): measured from the press, as a
+        // fixed wait could overrun the second on a loaded machine.
+        var pressedAt = Date.now()
         mousePress(cell)
-        wait(600)
-        compare(cell.longClicks, 0)
-        tryCompare(cell, "longClicks", 1, 1500)
+        tryCompare(cell, "longClicks", 1, settleMs)
+        verify(Date.now() - pressedAt >= 900, "long click after " + (Date.now() - pressedAt) + " ms")
         mouseRelease(cell)
         compare(clicked.count, 0)
         mouseClick(cell, 200, 35, Qt.RightButton)

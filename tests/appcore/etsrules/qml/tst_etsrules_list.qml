@@ -13,6 +13,9 @@ TestCase {
     when: windowShown
 
     readonly property var rules: dbman.etsirmodel
+    // Animations run late on a loaded machine; every wait ends on the state it waits for, so a
+    // long limit costs nothing when all is well.
+    readonly property int settleMs: 20000
 
     Component {
         id: pageComponent
@@ -79,8 +82,14 @@ TestCase {
         mouseMove(cell, x - 50, y, -1, Qt.LeftButton)
         mouseMove(cell, x - 100, y, -1, Qt.LeftButton)
         mouseRelease(cell, x - 100, y)
-        tryCompare(findChild(cell, "cellSlide"), "x", -cell._buttonsWidth)
+        tryCompare(findChild(cell, "cellSlide"), "x", -cell._buttonsWidth, settleMs)
         mouseClick(findChild(cell, button))
+    }
+
+    // A deleted row slides out over the rows that moved up into its place, and takes their
+    // presses and their place in the list until it is gone: the returned spy counts its end.
+    function rowLeaving(page, row) {
+        return spy(cellAt(page, row), "deleted")
     }
 
     function init() {
@@ -120,13 +129,14 @@ TestCase {
         var expected = modelNames()
         for (var i = 0; i < data.rows.length; ++i) {
             var name = shown[data.rows[i]]
+            var gone = rowLeaving(page, data.rows[i])
             pressRowButton(page, data.rows[i], "deleteButton")
             expected.splice(expected.indexOf(name), 1)
-            tryVerify(function() { return rules.count() === expected.length })
+            tryVerify(function() { return rules.count() === expected.length }, settleMs)
             compare(modelNames(), expected)
             shown.splice(data.rows[i], 1)
-            tryVerify(function() { return page.mainList.count === shown.length })
-            wait(250) // the removal transition
+            tryVerify(function() { return page.mainList.count === shown.length }, settleMs)
+            tryCompare(gone, "count", 1, settleMs)
             compare(shownTitles(page), shown)
         }
         compare(modelNames(), data.left)
@@ -138,14 +148,15 @@ TestCase {
         addRules(["Beta", "alpha", "Gamma"])
         var page = makePage()
         pressRowButton(page, 0, "editButton")
-        tryCompare(appcore, "detailCalls", [1])
+        tryCompare(appcore, "detailCalls", [1], settleMs)
 
+        var gone = rowLeaving(page, 0)
         pressRowButton(page, 0, "deleteButton")
-        tryVerify(function() { return rules.count() === 2 })
-        wait(250)
+        tryVerify(function() { return rules.count() === 2 }, settleMs)
+        tryCompare(gone, "count", 1, settleMs)
         compare(shownTitles(page), ["Beta", "Gamma"])
         pressRowButton(page, 1, "editButton")
-        tryCompare(appcore, "detailCalls", [1, 1])
+        tryCompare(appcore, "detailCalls", [1, 1], settleMs)
         compare(rules.get(1).name, "Gamma")
     }
 

@@ -61,7 +61,9 @@ TestCase {
         compare(grid.columns, data.columns)
         compare(grid._rows, data.rows)
         if (data.tiles === 4) {
-            waitForRendering(grid)
+            // The layout places its tiles when it is polished, before the next frame; a frame
+            // already under way when the tiles came may end with them all still on the first row.
+            waitForItemPolished(grid, 20000)
             var tiles = grid.children
             compare(tiles[0].y, tiles[1].y)
             compare(tiles[2].y, tiles[3].y)

@@ -131,8 +131,13 @@ TestCase {
         mouseClick(up)
         compare(step.count, 1)
         compare(whole.count, 0)
+        // The hold is judged by a timer: wait for it rather than for a fixed time, which a loaded
+        // machine may overrun before the timer is served. It ends no earlier than its 1.5 s (less
+        // the 5 % a coarse timer may be early).
+        var pressedAt = Date.now()
         mousePress(up)
-        wait(1700)
+        tryCompare(whole, "count", 1, 20000)
+        verify(Date.now() - pressedAt >= 1400, "held only " + (Date.now() - pressedAt) + " ms")
         mouseRelease(up)
         compare(whole.count, 1)
         compare(step.count, 1)
@@ -159,7 +164,7 @@ TestCase {
         appcore.roomCount = data.rooms
         var tile = makeTile("1", false)
         mouseClick(tile, 200, 150, Qt.RightButton)
-        tryVerify(function() { return tile.contextMenu._contextMenuVisible })
+        tryVerify(function() { return tile.contextMenu._contextMenuVisible }, 20000)
         compare(tile.contextMenu.menuModel.get(1).entryDisabled, data.disabled)
         compare(tile.contextMenu.menuModel.get(2).entryDisabled, false)
         compare(appcore.gotoRoomCalls, 0)
@@ -186,7 +191,7 @@ TestCase {
         compare(layout.roomTitle.visible, data.shown)
         compare(data.shown ? layout.roomTitle.text : layout.roomTitleRectText.text, "Living room")
         if (data.shown) {
-            tryCompare(layout.roomPicture, "status", Image.Ready)
+            tryCompare(layout.roomPicture, "status", Image.Ready, 20000)
             compare(String(layout.roomPicture.source), data.source)
         }
     }

@@ -11,6 +11,9 @@ TestCase {
     when: windowShown
 
     property var root: null
+    // Animations and timers run late on a loaded machine; every wait ends on the state it waits
+    // for, so a long limit costs nothing when all is well.
+    readonly property int settleMs: 20000
 
     // Records the answers and the PIN input a caller of the lock receives.
     QtObject {
@@ -25,6 +28,12 @@ TestCase {
         id: silentCaller
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
+    }
+
     function child(name) {
         var found = findChild(root, name)
         verify(found, "no object named " + name)
@@ -37,9 +46,9 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         root = component.createObject(null)
         verify(root)
-        tryCompare(child("mainLoader"), "status", Loader.Ready, 10000)
+        tryCompare(child("mainLoader"), "status", Loader.Ready, settleMs)
         root.requestActivate()
-        tryVerify(function () { return root.active }, 5000)
+        tryVerify(function () { return root.active }, settleMs)
     }
 
     function cleanupTestCase() {
@@ -58,8 +67,9 @@ TestCase {
 
     function cleanup() {
         root.hidePinLock()
-        tryCompare(child("appPinLock"), "visible", false)
-        child("appPinLock").backoffSeconds = 0
+        tryCompare(child("appPinLock"), "visible", false, settleMs)
+        // Through the lock's own call, so that a countdown a failed test left running stops too.
+        child("appPinLock").showBackoff(0)
     }
 
     function test_levelKeys() {
@@ -89,7 +99,7 @@ TestCase {
         compare(box.dlgText, "Check")
         compare(box.informativeText, "Body")
         compare(box.forceTimestampHidden, data.safety)
-        tryCompare(box, "opened", true)
+        tryCompare(box, "opened", true, settleMs)
         var loader = child("mainLoader")
         if (data.safety) {
             // Three page columns at the default width: three quarters of the runtime view.
@@ -102,23 +112,23 @@ TestCase {
         compare(recorder.answers.length, 1)
         compare(recorder.answers[0].tag, 7)
         compare(recorder.answers[0].result, true)
-        tryVerify(function () { return findChild(root, "appDialog") === null })
+        tryVerify(function () { return findChild(root, "appDialog") === null }, settleMs)
     }
 
     function test_modalBoxAnswers() {
         var box = root.modalBox("Reset?", "", AppCore.MSG_LEVEL_NEUTRAL,
                                 AppCore.MSG_BUTTONS_YES | AppCore.MSG_BUTTONS_NO, 2, false, recorder)
-        tryCompare(box, "opened", true)
+        tryCompare(box, "opened", true, settleMs)
         compare(findChild(box.contentItem, "dlgInformativeText").visible, false)
         box.reject()
         compare(recorder.answers, [{ tag: 2, result: false }])
-        tryVerify(function () { return findChild(root, "appDialog") === null })
+        tryVerify(function () { return findChild(root, "appDialog") === null }, settleMs)
 
         // A caller without dlgCallback gets nothing, and the box still goes.
         box = root.modalBox("Plain", "", AppCore.MSG_LEVEL_NEUTRAL, AppCore.MSG_BUTTONS_OK, 0, false, silentCaller)
-        tryCompare(box, "opened", true)
+        tryCompare(box, "opened", true, settleMs)
         box.accept()
-        tryVerify(function () { return findChild(root, "appDialog") === null })
+        tryVerify(function () { return findChild(root, "appDialog") === null }, settleMs)
         compare(recorder.answers.length, 1)
     }
 
@@ -126,17 +136,17 @@ TestCase {
     function test_modalBoxPlainText() {
         var box = root.modalBox("<b>core</b>", "<a href=\"x\">y</a>", AppCore.MSG_LEVEL_NEUTRAL,
                                 AppCore.MSG_BUTTONS_OK, 0, false, null)
-        tryCompare(box, "opened", true)
+        tryCompare(box, "opened", true, settleMs)
         compare(findChild(box.contentItem, "dlgText").textFormat, Text.PlainText)
         compare(findChild(box.contentItem, "dlgInformativeText").textFormat, Text.PlainText)
         box.accept()
-        tryVerify(function () { return findChild(root, "appDialog") === null })
+        tryVerify(function () { return findChild(root, "appDialog") === null }, settleMs)
     }
 
     function showLock(callback, permission) {
         root.showPinLock("", "prefLogin", callback, permission)
         var lock = child("appPinLock")
-        tryCompare(lock, "opacity", 1)
+        tryCompare(lock, "opacity", 1, settleMs)
         compare(lock.title, "Enter your PIN code")
         verify(lock.activeFocus)
         return lock
@@ -172,7 +182,7 @@ TestCase {
         compare(box.pinCode, "17")
         keyClick(Qt.Key_Escape)
         compare(recorder.cancels, ["prefLogin"])
-        tryCompare(child("appPinLock"), "visible", false)
+        tryCompare(child("appPinLock"), "visible", false, settleMs)
         compare(child("appPinLock").tag, "")
         compare(programStandIns.appcore.pinChecks.length, 0)
     }
@@ -195,7 +205,7 @@ TestCase {
         compare(programStandIns.appcore.pinChecks.length, 1)
         compare(programStandIns.appcore.logins.length, 0)
         // The pad shakes, clears and takes digits again; the lock stays.
-        tryCompare(box, "_inputEnabled", true, 3000)
+        tryCompare(box, "_inputEnabled", true, settleMs)
         compare(box.pinCode, "")
         verify(lock.visible)
 
@@ -205,7 +215,7 @@ TestCase {
         var timer = child("_timerLogout")
         verify(timer.running)
         compare(timer.interval, 900000)
-        tryCompare(lock, "visible", false, 3000)
+        tryCompare(lock, "visible", false, settleMs)
     }
 
     // A right PIN the check refuses (the user lacks the asked right) logs nobody in.
@@ -221,8 +231,9 @@ TestCase {
     function test_pinBackoff() {
         var lock = showLock(root, 0)
         var box = child("appPinLockBox")
+        var shaken = createTemporaryObject(spyComponent, testCase, { target: box, signalName: "mismatchAnimationDone" })
         for (var i = 0; i < 5; ++i) {
-            tryCompare(box, "_inputEnabled", true, 3000)
+            tryCompare(box, "_inputEnabled", true, settleMs)
             typeCode("1111")
             keyClick(Qt.Key_Return)
         }
@@ -231,14 +242,41 @@ TestCase {
         verify(note.visible)
         verify(note.text.indexOf("30") >= 0)
         // Locked: once the pad has shaken it takes no digits until the time is up.
-        wait(2000)
+        tryCompare(shaken, "count", 5, settleMs)
         compare(box._inputEnabled, false)
         typeCode("1234")
         compare(box.pinCode, "")
-        verify(lock.backoffSeconds < 30)
+        tryVerify(function () { return lock.backoffSeconds < 30 }, settleMs, "the countdown runs")
+        verify(note.visible)
         lock.showBackoff(1)
-        tryCompare(box, "_inputEnabled", true, 3000)
+        tryCompare(box, "_inputEnabled", true, settleMs)
         verify(!note.visible)
+    }
+
+    // The lock shown again once the check takes codes again: no countdown left from before may
+    // clear the pad under the user's fingers.
+    function test_pinBackoffEndsWithTheCheck() {
+        var lock = showLock(root, 0)
+        var box = child("appPinLockBox")
+        var shaken = createTemporaryObject(spyComponent, testCase, { target: box, signalName: "mismatchAnimationDone" })
+        for (var i = 0; i < 5; ++i) {
+            tryCompare(box, "_inputEnabled", true, settleMs)
+            typeCode("1111")
+            keyClick(Qt.Key_Return)
+        }
+        compare(lock.backoffSeconds, 30)
+        tryCompare(shaken, "count", 5, settleMs)
+        keyClick(Qt.Key_Escape)
+        tryCompare(lock, "visible", false, settleMs)
+        programStandIns.appcore.lockedFor = 0
+        root.showPinLock("", "prefLogin", root, 0)
+        // At once, before the countdown's next tick could end it by itself.
+        compare(lock.backoffSeconds, 0)
+        verify(!child("pinBackoffTimer").running)
+        tryCompare(lock, "opacity", 1, settleMs)
+        verify(!child("pinBackoffText").visible)
+        typeCode("12")
+        compare(box.pinCode, "12")
     }
 
     function test_loginAndLogout() {
@@ -260,17 +298,17 @@ TestCase {
         var pref = programStandIns.dbman.user_pref
         pref.discl_update = false
         root.showSoftwareUpdateDisclaimer()
-        tryCompare(notice, "opened", true)
+        tryCompare(notice, "opened", true, settleMs)
         verify(notice.checked)
         compare(notice.url.indexOf("https://"), 0)
         notice.close()
-        tryCompare(notice, "visible", false)
+        tryCompare(notice, "visible", false, settleMs)
         compare(programStandIns.dbman.userPrefWrites, 0)
         root.showSoftwareUpdateDisclaimer()
-        tryCompare(notice, "opened", true)
+        tryCompare(notice, "opened", true, settleMs)
         notice.checked = false
         notice.close()
-        tryCompare(notice, "visible", false)
+        tryCompare(notice, "visible", false, settleMs)
         compare(pref.discl_update, true)
         compare(programStandIns.dbman.userPrefWrites, 1)
     }
@@ -301,17 +339,17 @@ TestCase {
         var pref = child("prefLoader")
         if (pref.status !== Loader.Ready) {
             root.loadPref()
-            tryCompare(pref, "status", Loader.Ready, 10000)
+            tryCompare(pref, "status", Loader.Ready, settleMs)
             compare(programStandIns.appcore.count("onPreferenceLoaded"), 1)
         }
         compare(pref.item.objectName, "prefWindow")
         compare(pref.item.getTitle(), "Settings")
         root.togglePref()
         verify(pref.visible)
-        tryCompare(pref, "x", 0)
-        tryVerify(function () { return programStandIns.appcore.count("lockRuntime") === 1 })
+        tryCompare(pref, "x", 0, settleMs)
+        tryVerify(function () { return programStandIns.appcore.count("lockRuntime") === 1 }, settleMs)
         root.togglePref()
-        tryCompare(pref, "visible", false)
+        tryCompare(pref, "visible", false, settleMs)
         compare(programStandIns.appcore.count("unlockRuntime"), 1)
     }
 }

@@ -210,7 +210,7 @@ TestCase {
         var h = header.height - ThemeMan.offsetMainTop
         var icon = child(header, "connectivityIcon")
         var expected = data.columns > 1 ? Math.min(52, 0.75 * h - icon.height) : Math.min(52, h / 2)
-        tryVerify(function () { return Math.abs(row.height - expected) < 0.5 }, 2000,
+        tryVerify(function () { return Math.abs(row.height - expected) < 0.5 }, 20000,
                   "button size " + row.height + " instead of " + expected)
         verify(row.height >= 30)
         fuzzyCompare(header.btnHome.width, row.height, 0.5)
