@@ -3,7 +3,6 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
 import QtGraphicalEffects 1.15
-import QtQuick.Dialogs 1.3
 import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
@@ -326,7 +325,7 @@ ApplicationWindow {
 
     // Shows one dialog and answers its callback's dlgCallback(tag, result); returns the box.
     function modalBox(text, description, msgType, buttons, tag, nativeDlg, callback) {
-        var box = (nativeDlg ? _componentModalBox : _componentDialogBox).createObject(appWindow)
+        var box = nativeDlg ? _nativeBox() : _componentDialogBox.createObject(appWindow)
         if (!box) {
             console.error("modalBox: the dialog could not be made")
             return null
@@ -358,6 +357,16 @@ ApplicationWindow {
         box.safetyHint = msgType === AppCore.MSG_LEVEL_SAFETY_HINT
         box.forceTimestampHidden = box.safetyHint
         box.open()
+        return box
+    }
+
+    property Component _componentModalBox: null
+    function _nativeBox() {
+        if (!_componentModalBox)
+            _componentModalBox = Qt.createComponent("NativeMessageBox.qml")
+        var box = _componentModalBox.createObject(appWindow)
+        if (box)
+            box.answered.connect(function(result) { appWindow._answer(box, result) })
         return box
     }
 
@@ -883,27 +892,6 @@ ApplicationWindow {
             onAccepted: appWindow._answer(dialog, true)
             onRejected: appWindow._answer(dialog, false)
             onClosed: dialog.destroy()
-        }
-    }
-
-    Component {
-        id: _componentModalBox
-
-        MessageDialog {
-            id: nativeBox
-            objectName: "mainModalBox"
-
-            property int tag: 0
-            property var callback: null
-
-            width: 400
-            modality: Qt.WindowModal
-
-            onAccepted: appWindow._answer(nativeBox, true)
-            onYes: appWindow._answer(nativeBox, true)
-            onRejected: appWindow._answer(nativeBox, false)
-            onNo: appWindow._answer(nativeBox, false)
-            onVisibleChanged: if (!visible) nativeBox.destroy()
         }
     }
 

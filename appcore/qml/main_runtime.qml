@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import QtMultimedia 5.15
 import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.Models 1.0
@@ -169,6 +168,8 @@ Rectangle {
         var file = _soundFiles[verbosity]
         if (!file)
             return
+        if (!_soundComponent)
+            _soundComponent = Qt.createComponent("NotificationSound.qml")
         if (!_sounds[verbosity])
             _sounds[verbosity] = _soundComponent.createObject(appFrame, { source: "qrc:/resources/sounds/" + file })
         if (_sounds[verbosity])
@@ -530,13 +531,7 @@ Rectangle {
 
     // The sound device is opened on the first notification that plays a
     // sound, not at start: opening it costs a noticeable part of a start.
-    Component {
-        id: _soundComponent
-        SoundEffect {
-            volume: 1
-            loops: 1
-        }
-    }
+    property Component _soundComponent: null
     property var _sounds: ({})
 
     Rectangle {

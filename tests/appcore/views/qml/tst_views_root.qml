@@ -115,6 +115,24 @@ TestCase {
         tryVerify(function () { return findChild(root, "appDialog") === null }, settleMs)
     }
 
+    // The platform's box: made on demand from its own file, answered like the scene's.
+    function test_nativeModalBox() {
+        var before = recorder.answers.length
+        var box = root.modalBox("Native", "Body", AppCore.MSG_LEVEL_INFO,
+                                AppCore.MSG_BUTTONS_YES | AppCore.MSG_BUTTONS_NO, 5, true, recorder)
+        verify(box)
+        compare(box.objectName, "mainModalBox")
+        compare(box.text, "Native")
+        compare(box.informativeText, "Body")
+        box.yes()
+        compare(recorder.answers.length, before + 1)
+        compare(recorder.answers[before], { tag: 5, result: true })
+        box.close()
+        // The platform's box is a window of its own: give the keys back to the root window.
+        root.requestActivate()
+        tryCompare(root, "active", true, settleMs)
+    }
+
     function test_modalBoxAnswers() {
         var box = root.modalBox("Reset?", "", AppCore.MSG_LEVEL_NEUTRAL,
                                 AppCore.MSG_BUTTONS_YES | AppCore.MSG_BUTTONS_NO, 2, false, recorder)
