@@ -3675,4 +3675,51 @@ TASTE</translation>
         <translation>geschlossen</translation>
     </message>
 </context>
+<context>
+    <name>Rendering_Thermostat_Detail</name>
+    <message>
+        <source>cold</source>
+        <comment>Thermostat detail view: setpoint slider label at the minimum</comment>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>hot</source>
+        <comment>Thermostat detail view: setpoint slider label at the maximum</comment>
+        <translation>heiß</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Thermostat_DetailModeSelection</name>
+    <message>
+        <source>Operation mode</source>
+        <comment>Thermostat operation-mode selection: view title</comment>
+        <translation>Betriebsart</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Thermostat_DetailFanModeSelection</name>
+    <message>
+        <source>Fan mode</source>
+        <comment>Thermostat fan-mode selection: view title</comment>
+        <translation>Lüfterstufe</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Thermostat_DetailSumWinSelection</name>
+    <message>
+        <source>Heating / Cooling</source>
+        <comment>Thermostat season selection: view title</comment>
+        <translation>Heizen / Kühlen</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <comment>Thermostat season selection: switch every thermostat of the project</comment>
+        <translation>Für alle übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply only to this one</source>
+        <comment>Thermostat season selection: switch only this thermostat</comment>
+        <translation>Nur für diesen übernehmen</translation>
+    </message>
+</context>
 </TS>

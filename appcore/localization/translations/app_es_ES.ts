@@ -3675,4 +3675,51 @@ SECUENCIA</translation>
         <translation>cerrado</translation>
     </message>
 </context>
+<context>
+    <name>Rendering_Thermostat_Detail</name>
+    <message>
+        <source>cold</source>
+        <comment>Thermostat detail view: setpoint slider label at the minimum</comment>
+        <translation>frío</translation>
+    </message>
+    <message>
+        <source>hot</source>
+        <comment>Thermostat detail view: setpoint slider label at the maximum</comment>
+        <translation>caliente</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Thermostat_DetailModeSelection</name>
+    <message>
+        <source>Operation mode</source>
+        <comment>Thermostat operation-mode selection: view title</comment>
+        <translation>Modo de funcionamiento</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Thermostat_DetailFanModeSelection</name>
+    <message>
+        <source>Fan mode</source>
+        <comment>Thermostat fan-mode selection: view title</comment>
+        <translation>Modo del ventilador</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_Thermostat_DetailSumWinSelection</name>
+    <message>
+        <source>Heating / Cooling</source>
+        <comment>Thermostat season selection: view title</comment>
+        <translation>Calefacción / Refrigeración</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <comment>Thermostat season selection: switch every thermostat of the project</comment>
+        <translation>Aplicar a todos</translation>
+    </message>
+    <message>
+        <source>Apply only to this one</source>
+        <comment>Thermostat season selection: switch only this thermostat</comment>
+        <translation>Aplicar solo a este</translation>
+    </message>
+</context>
 </TS>
