@@ -228,7 +228,6 @@ int AppStartup::exec(int& argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton, true);
     m_app.m_application = new QApplication(argc, argv);
-    setIdentity();
     WinUtils::listenForRaise([this] { raiseWindow(); });
     WinUtils::closeOnTerminationSignals([this] { closeWindow(); });
 
