@@ -329,6 +329,43 @@ TestCase {
         compare(tile.sliderControl._sliderLastValue, -1)
     }
 
+    Component {
+        id: inputBoxComponent
+        QtObject {
+            property var answers: []
+            function pinMatch(match) { answers = answers.concat([match]) }
+        }
+    }
+
+    // A code naming a user without the operation right is refused, nothing is sent and the
+    // lock stays open; the right code afterwards sends the value chosen before.
+    function test_pinWithoutPermission_data() {
+        return test_allowedActionSends_data().filter(function(row) { return !row.summer && !row.shared })
+    }
+
+    function test_pinWithoutPermission(data) {
+        tileFixtures.setUser("0", 0)
+        var element = makeElement(thermostatElement)
+        var view = makeView(data.file, element)
+        var spy = spyOn(element)
+        data.act(view)
+        compare(appcore.pinLocks.length, 1)
+        var lock = appcore.pinLocks[0]
+        var box = createTemporaryObject(inputBoxComponent, testCase)
+        lock.callback.didCodeInput("7777", box, lock.tag, lock.permission)
+        compare(box.answers, [false])
+        compare(spy.count, 0)
+        verify(view.pinCallback !== null, "the action is still pending")
+        compare(appcore.tempLogins.length, 0)
+
+        lock.callback.didCodeInput("1234", box, lock.tag, lock.permission)
+        compare(box.answers, [false, true])
+        compare(spy.count, data.sent.length / 2)
+        for (var i = 0; i < spy.count; ++i)
+            compare(spy.signalArguments[i][1], data.sent[2 * i + 1])
+        compare(appcore.tempLogins, ["5"])
+    }
+
     function test_seasonApplyToAll() {
         var element = makeElement(thermostatElement)
         var view = makeView("Rendering_Thermostat_DetailSumWinSelection.qml", element)
