@@ -94,6 +94,7 @@ public slots:
         dbman->createUserStore(users());
         dbman->createScenaryStore(scenes());
         dbman->createItemStore(items());
+        dbman->createSmartbuttons(QJsonObject { { "enabled", true }, { "timeout", 30 } });
         auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
         theme->setTheme(0);
         engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);

@@ -15,6 +15,7 @@ QtObject {
     property var detailViews: []
     property var tempLogins: []
     property var calls: []
+    property var dialogs: []
 
     function reset() {
         roomMode = 0
@@ -27,12 +28,16 @@ QtObject {
         detailViews = []
         tempLogins = []
         calls = []
+        dialogs = []
     }
 
     function _record(name, args) {
         calls = calls.concat([{ name: name, args: args }])
     }
 
+    function dlgBox(title, text, icon, buttons, tag, modal, callback) {
+        dialogs = dialogs.concat([{ title: title, text: text, buttons: buttons, tag: tag, callback: callback }])
+    }
     function getAppKnxBaosMode() { return false }
     function getAppKnxBaosWriteBack() { return false }
     function getAppIdeOnlyMode() { return false }

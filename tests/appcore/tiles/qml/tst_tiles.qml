@@ -3,6 +3,7 @@ import QtTest 1.15
 import QtQuick.Controls 2.15
 import Core.Theme 1.0
 import Core.Elements 1.0
+import Core.CoreDatabase 1.0
 
 // Tiles and detail views of each kind over real elements: binding, status,
 // the protected-action protocol, and the tile template's pointer handling,
@@ -337,6 +338,134 @@ TestCase {
         element.scenario_id = data.scene
         var view = makeView("Rendering_Scenario_Detail.qml", element, true)
         compare(view.smartButtonLabel.text, data.text)
+    }
+
+    Component {
+        id: sequenceRequestSpy
+        SignalSpy { signalName: "dbRequestSetSmartbuttonScenario" }
+    }
+    Component {
+        id: sceneRequestSpy
+        SignalSpy { signalName: "dbRequestSetScenary" }
+    }
+
+    function sequenceDetail(scene) {
+        var element = makeElement(sceneElement)
+        element.flags = 3 | Element_scenario.SCENARIO_FLAG_SMARTBUTTON_ENABLED
+        element.scenario_id = scene
+        var view = makeView("Rendering_Scenario_Detail.qml", element, true)
+        verify(view.smartbuttonShown, "sequence buttons are enabled for this scene")
+        return view
+    }
+
+    // A short press asks the panel to record the next sequence button for this scene; while it
+    // records, the button counts down the panel's timeout and a stop ends the countdown.
+    function test_sequenceButtonRecording() {
+        var view = sequenceDetail("8")
+        var requests = createTemporaryObject(sequenceRequestSpy, testCase, { target: dbman })
+        view.smartButton.valueAction(1)
+        compare(requests.count, 1)
+        compare(requests.signalArguments[0][0], "rec")
+        compare(requests.signalArguments[0][1], "8")
+
+        view.element.synch_smartbutton_status(Element_scenario.SCENARIO_SMARTBUTTON_STATUS_RECORD)
+        verify(view.smartButton.countdown_running)
+        compare(view.smartButton.countdown_timeout, 30)
+        verify(view.smartButton.countdown_timeout_status > 0 && view.smartButton.countdown_timeout_status <= 30)
+        verify(view._recording)
+        view.smartButton.valueAction(1)
+        compare(requests.count, 1, "no second request while recording")
+
+        view.element.synch_smartbutton_status(Element_scenario.SCENARIO_SMARTBUTTON_STATUS_STOP)
+        verify(!view.smartButton.countdown_running)
+        compare(view.smartButton.countdown_timeout_status, -1)
+        verify(!view._recording)
+    }
+
+    // Without a logged-in user the record waits for the PIN; a cancelled PIN records nothing.
+    function test_sequenceButtonRecordingNeedsThePin() {
+        tileFixtures.setUser("0", 0)
+        var view = sequenceDetail("8")
+        var requests = createTemporaryObject(sequenceRequestSpy, testCase, { target: dbman })
+        view.smartButton.valueAction(1)
+        compare(appcore.pinLocks.length, 1)
+        appcore.pinLocks[0].callback.canceledCodeInput(appcore.pinLocks[0].tag, null)
+        compare(requests.count, 0)
+    }
+
+    // A long press deletes an assignment only after the question is answered with yes.
+    function test_sequenceButtonDeleteAsksFirst_data() {
+        return [
+            { tag: "assigned, yes", scene: "7", asked: true, answer: true, sent: 1 },
+            { tag: "assigned, no", scene: "7", asked: true, answer: false, sent: 0 },
+            { tag: "not assigned", scene: "8", asked: false, answer: true, sent: 0 }
+        ]
+    }
+
+    function test_sequenceButtonDeleteAsksFirst(data) {
+        dbman.scenary_store.getScenaryByKey("7").smvalue = "0"
+        var view = sequenceDetail(data.scene)
+        var updates = createTemporaryObject(sceneRequestSpy, testCase, { target: dbman })
+        view.smartButton.valueLongAction(1)
+        compare(appcore.dialogs.length, data.asked ? 1 : 0)
+        if (!data.asked)
+            return
+        var dialog = appcore.dialogs[0]
+        compare(dialog.title, "Do you really want to delete the sequence button assignment?")
+        dialog.callback.dlgCallback(dialog.tag, data.answer)
+        compare(updates.count, data.sent)
+        if (data.sent) {
+            compare(updates.signalArguments[0][0], data.scene)
+            compare(updates.signalArguments[0][1].smvalue, "")
+            compare(view.smartButtonLabel.text, "Please assign button")
+        }
+    }
+
+    // A KNX scene that may learn sends its number with the learn bit set; learning needs the
+    // scene right, which this element grants the logged-in user.
+    function test_sceneLearnButton_data() {
+        return [
+            { tag: "tile", file: "Rendering_Scenario.qml", detail: false },
+            { tag: "detail", file: "Rendering_Scenario_Detail.qml", detail: true }
+        ]
+    }
+
+    function test_sceneLearnButton(data) {
+        var element = makeElement(knxSceneElement)
+        element.flags = 3 | Element_scenario.SCENARIO_FLAG_KNX_SCENARIO | Element_scenario.SCENARIO_FLAG_LEARN_ENABLED
+        element.auth = ({ "5": operate | CoreUser.USER_PERMISSION_SCENARY })
+        var view = makeView(data.file, element, data.detail)
+        verify(view.learnButton.visible)
+        var spy = spyOn(element)
+        view.learnButton.valueAction(1)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], "80")
+        compare(spy.signalArguments[0][1], "133")
+    }
+
+    // Previous and next send the value their flag chooses.
+    function test_musicPreviousNext_data() {
+        return [
+            { tag: "tile next", file: "Rendering_Music.qml", detail: false, next: true, flag: 0, sent: ["92", "0"] },
+            { tag: "tile previous, value 1", file: "Rendering_Music.qml", detail: false, next: false,
+              flag: Element_music.MUSIC_FLAG_PREV_VALUE, sent: ["93", "1"] },
+            { tag: "detail next, value 1", file: "Rendering_Music_Detail.qml", detail: true, next: true,
+              flag: Element_music.MUSIC_FLAG_NEXT_VALUE, sent: ["92", "1"] },
+            { tag: "detail previous", file: "Rendering_Music_Detail.qml", detail: true, next: false, flag: 0, sent: ["93", "0"] }
+        ]
+    }
+
+    function test_musicPreviousNext(data) {
+        var element = makeElement(musicElement)
+        element.flags = element.flags | data.flag
+        var view = makeView(data.file, element, data.detail)
+        var button = data.next ? view.nextButton : view.prevButton
+        verify(button.visible)
+        var spy = spyOn(element)
+        button.valueAction(1)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], data.sent[0])
+        compare(spy.signalArguments[0][1], data.sent[1])
     }
 
     function test_sceneStatusTextIsPlain() {
