@@ -3,7 +3,8 @@
 // as the core. The shell comes up in client mode with the core's rooms in the
 // order of the core's page stack, and a temperature the core publishes for a
 // room's only thermostat (asked for by a second client) reaches that room's
-// tile.
+// tile. A slider moved on a tile goes to the core as a request, and the core's
+// answer leaves the slider where the user put it.
 
 #include "../../net/coreprocess.h"
 
@@ -68,6 +69,24 @@ QString tileTemperature(AppCore* app, const QString& roomKey)
     return QString();
 }
 
+// The tile of an element on the strip: the item whose bound element has that
+// key and that holds a slider.
+QQuickItem* tileOf(AppCore* app, const QString& elementKey)
+{
+    auto* window = qobject_cast<QQuickWindow*>(app->getRoot());
+    if (!window)
+        return nullptr;
+    QList<QQuickItem*> items;
+    collectItems(window->contentItem(), items);
+    for (QQuickItem* item : qAsConst(items)) {
+        QObject* element = item->property("element").value<QObject*>();
+        if (element && element->property("id").toString() == elementKey
+            && item->property("sliderControl").value<QObject*>())
+            return item;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestShellCore : public QObject
@@ -75,32 +94,41 @@ class TestShellCore : public QObject
     Q_OBJECT
 
 private slots:
-    void clientModeWithTheCoresProject()
+    void initTestCase()
     {
-        MosquittoBroker broker;
-        QVERIFY2(broker.start(), qPrintable(broker.errorString()));
-        CoreProcess core;
-        QVERIFY(core.startOn(broker, { "--demo" }));
+        QVERIFY2(m_broker.start(), qPrintable(m_broker.errorString()));
+        QVERIFY(m_core.startOn(m_broker, { "--demo" }));
 
         // A panel paired with this broker, chosen as the default device.
         AppStartup::setIdentity();
         const QString conf = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/conf/";
         const QJsonObject device { { "name", "Panel" }, { "serial", "S1" }, { "flags", 1 }, { "index", "1" },
-            { "type", 0 }, { "hostname", "" }, { "ipaddress", broker.host() } };
+            { "type", 0 }, { "hostname", "" }, { "ipaddress", m_broker.host() } };
         QVERIFY(testsupport::writeJson(conf + "devices.json",
             { { "default_device", "1" }, { "devices", QJsonObject { { "1", device } } } }));
         QVERIFY(testsupport::writeJson(conf + "1/comunication.json",
-            { { "global", brokerGlobal(broker) },
+            { { "global", brokerGlobal(m_broker) },
                 { "connect", QJsonObject { { "username", "tavodesk" }, { "password", "test-only" } } } }));
         QVERIFY(testsupport::writeJson(conf + "user_pref.json", { { "last_ver", "1.0.22" } }));
 
-        auto* app = new AppCore;
-        QVERIFY(app->startup()->startUp());
-        QTRY_COMPARE_WITH_TIMEOUT(app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_READY), readyLimitMs);
-        QCOMPARE(app->netManMode(), int(NetMan::NET_MAN_MODE_CLIENT));
+        m_app = new AppCore;
+        QVERIFY(m_app->startup()->startUp());
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_READY), readyLimitMs);
+        QCOMPARE(m_app->netManMode(), int(NetMan::NET_MAN_MODE_CLIENT));
         // Ready means the project is on screen: the loading screen has gone.
-        QTRY_VERIFY_WITH_TIMEOUT(!app->getRoot()->property("loadingScreenVisible").toBool(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->getRoot()->property("loadingScreenVisible").toBool(), WAIT_MS);
+    }
 
+    void cleanupTestCase()
+    {
+        if (!m_app)
+            return;
+        m_app->startup()->exitApp();
+        m_app->startup()->shutDown();
+    }
+
+    void clientModeWithTheCoresProject()
+    {
         const QStringList pageStack = readJson(DEMO_PERSISTENT)
                                           .value("elements")
                                           .toObject()
@@ -111,14 +139,17 @@ private slots:
                                           .toStringList();
         QVERIFY(!pageStack.isEmpty());
         // The local copy may show first; the core's project replaces it.
-        QTRY_COMPARE_WITH_TIMEOUT(roomsOnTheStrip(app), pageStack, WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_READY), readyLimitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(roomsOnTheStrip(m_app), pageStack, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_READY), readyLimitMs);
+    }
 
+    void temperatureFromAnotherClient()
+    {
         // A second client asks the core for a new temperature; the core
         // publishes it to everyone.
         protoclient_t other("1.0.22",
             QJsonObject { { "global",
-                              QJsonObject { { "host", broker.host() }, { "port", broker.port() },
+                              QJsonObject { { "host", m_broker.host() }, { "port", m_broker.port() },
                                   { "installation_id", INSTALLATION }, { "autoconnect", false } } },
                 { "connect", QJsonObject { { "keepalive", 10 } } } },
             QStringLiteral("client@secondpanel"), false);
@@ -126,11 +157,65 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(other.isReady(), WAIT_MS);
         other.publish(QJsonObject { { "topic", "request/DB/realtime/items/objects_list/" + livingRoomTemperatureItem },
             { "payload", QJsonObject { { "value", "27.3" } } } });
-        QTRY_VERIFY_WITH_TIMEOUT(tileTemperature(app, livingRoom).contains("27.3"), WAIT_MS);
-
-        app->startup()->exitApp();
-        app->startup()->shutDown();
+        QTRY_VERIFY_WITH_TIMEOUT(tileTemperature(m_app, livingRoom).contains("27.3"), WAIT_MS);
     }
+
+    // Rows: the element, its room, the item the slider commands, the value
+    // and the element's status property that the core's answer moves.
+    void sliderThroughTheCore_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("dimmer brightness") << "10" << "1" << "2" << 60.0 << QByteArray("status_dimming");
+        QTest::newRow("thermostat setpoint offset")
+            << "14" << "1" << "13" << 1.5 << QByteArray("status_setpoint_offset");
+    }
+
+    void sliderThroughTheCore()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, room);
+        QFETCH(QString, item);
+        QFETCH(double, value);
+        QFETCH(QByteArray, status);
+
+        m_app->gotoRoom(room);
+        QQuickItem* tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tile = tileOf(m_app, element)) != nullptr, WAIT_MS);
+        QObject* slider = tile->property("sliderControl").value<QObject*>();
+        QVERIFY(slider);
+
+        const QString topic = "request/DB/realtime/items/objects_list/" + item;
+        auto requests = [&] {
+            QStringList found;
+            for (const QString& line : m_core.linesStartingWith("request"))
+                if (line.contains(topic + ' ') && line.contains("answered"))
+                    found << line;
+            return found;
+        };
+        const int before = requests().size();
+
+        // As a finger lifts off the slider: the knob stays, then the value leaves.
+        QVERIFY(QMetaObject::invokeMethod(slider, "setStatusValue", Q_ARG(QVariant, value)));
+        QVERIFY(QMetaObject::invokeMethod(slider, "valueAction", Q_ARG(double, value)));
+        QTRY_COMPARE_WITH_TIMEOUT(requests().size(), before + 1, WAIT_MS);
+        QVERIFY2(!requests().constLast().contains("refused"), qPrintable(requests().constLast()));
+
+        // The core's status comes back to every client and reaches the
+        // element; the slider stays where it was put.
+        QObject* bound = tile->property("element").value<QObject*>();
+        QTRY_COMPARE_WITH_TIMEOUT(bound->property(status.constData()).toDouble(), value, WAIT_MS);
+        QTest::qWait(300);
+        QCOMPARE(slider->property("_sliderLastValue").toDouble(), value);
+    }
+
+private:
+    MosquittoBroker m_broker;
+    CoreProcess m_core;
+    AppCore* m_app = nullptr;
 };
 
 QTEST_MAIN(TestShellCore)

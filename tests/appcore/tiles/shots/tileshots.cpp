@@ -86,6 +86,8 @@ QString detailFile(database::persistent::objects::ps_object_element_t* element)
         return QStringLiteral("Rendering_Scenario_Detail.qml");
     case E::ELEMENT_TYPE_CUSTOM_SLIDER:
         return QStringLiteral("Rendering_CustomSlider_Detail.qml");
+    case E::ELEMENT_TYPE_THERMOSTAT:
+        return QStringLiteral("Rendering_Thermostat_Detail.qml");
     default:
         return QStringLiteral("Rendering_OnOff_Detail.qml");
     }
@@ -120,6 +122,17 @@ int main(int argc, char** argv)
     dbman->createItemStore(demo().value("items").toObject());
     theme->setCurrentUserPermission(QStringLiteral("99"), -1);
 
+    // Live values for the two thermostats that are shot in detail.
+    const QList<QPair<const char*, QStringList>> values {
+        { "14", { "11", "20.6", "12", "21", "13", "0.5", "14", "1", "15", "1", "16", "1" } },
+        { "33", { "36", "23.8", "37", "22.5", "38", "2", "39", "1", "40", "2" } } };
+    for (const auto& [key, pairs] : values) {
+        auto* element = qobject_cast<database::persistent::objects::ps_object_element_t*>(
+            dbman->element_store()->getElementByKey(QString::fromLatin1(key)));
+        for (int i = 0; element && i + 1 < pairs.size(); i += 2)
+            element->datapointEvent(pairs.at(i), pairs.at(i + 1));
+    }
+
     using database::persistent::objects::ps_object_element_t;
     // One locked tile: the worktop light in the kitchen. A panel-only build
     // shows locks outside the configuration mode only.
@@ -147,9 +160,19 @@ int main(int argc, char** argv)
                 window->grabWindow().save(
                     out + QStringLiteral("/room%1_%2.png").arg(QString::fromLatin1(room), tag));
             }
-            for (const char* key : { "10", "12", "13", "15", "16", "63" }) {
+            // Key and view: the element's own detail, or one of the thermostat's selections.
+            const QList<QPair<const char*, QString>> details { { "10", {} }, { "12", {} }, { "13", {} },
+                { "15", {} }, { "16", {} }, { "63", {} }, { "14", {} }, { "33", {} },
+                { "33", QStringLiteral("Rendering_Thermostat_DetailModeSelection.qml") },
+                { "33", QStringLiteral("Rendering_Thermostat_DetailFanModeSelection.qml") },
+                { "14", QStringLiteral("Rendering_Thermostat_DetailSumWinSelection.qml") } };
+            for (const auto& [key, choice] : details) {
                 QObject* element = dbman->element_store()->getElementByKey(QString::fromLatin1(key));
-                const QString file = detailFile(qobject_cast<ps_object_element_t*>(element));
+                const QString file
+                    = choice.isEmpty() ? detailFile(qobject_cast<ps_object_element_t*>(element)) : choice;
+                const QString name = choice.isEmpty() ? QStringLiteral("detail%1").arg(QString::fromLatin1(key))
+                                                      : QString(choice).remove(QStringLiteral("Rendering_Thermostat_"))
+                                                            .remove(QStringLiteral(".qml")).toLower();
                 QQmlComponent detail(&engine, QUrl(QStringLiteral("qrc:/") + file));
                 QObject* view = detail.create(engine.rootContext());
                 if (!view) {
@@ -165,8 +188,7 @@ int main(int argc, char** argv)
                 QMetaObject::invokeMethod(
                     view, "attachElement", Q_ARG(QVariant, QVariant::fromValue<QObject*>(element)));
                 settle(800);
-                window->grabWindow().save(
-                    out + QStringLiteral("/detail%1_%2.png").arg(QString::fromLatin1(key), tag));
+                window->grabWindow().save(out + QStringLiteral("/%1_%2.png").arg(name, tag));
                 QMetaObject::invokeMethod(view, "detachElement");
                 delete view;
                 settle(100);
