@@ -28,7 +28,8 @@ Template_RenGen {
     property string elementKey: ""
     default property alias renderingContent: _content.data
     property alias header: _header
-    property alias contextMenu: _contextMenu
+    // Made on its first use: most tiles never show it, and a strip holds many tiles.
+    property Item contextMenu: null
     property alias mouseArea: _mouseArea
 
     // AppCore.ROOM_MODE_SINGLEROOM; the views that the page strip makes do not
@@ -112,8 +113,8 @@ Template_RenGen {
             else
                 locked = false
         }
-        if (_contextMenu._contextMenuVisible && !_isAdmin())
-            _contextMenu.hide()
+        if (_menuShown() && !_isAdmin())
+            contextMenu.hide()
     }
 
     function setLockElementUi(value) {
@@ -147,12 +148,7 @@ Template_RenGen {
     function longClickAction() {
         if (_isDesktopAdmin()) {
             _longClickLock = true
-            if (_contextMenu._contextMenuVisible) {
-                _contextMenu.hide()
-            } else {
-                _refreshContextMenu()
-                _contextMenu.show()
-            }
+            _toggleContextMenu()
         } else if (authenticatedDragging()) {
             _longClickLock = true
             startDragging()
@@ -223,7 +219,7 @@ Template_RenGen {
         onReleased: {
             if (mouse.button !== Qt.LeftButton)
                 return
-            if (!_rendering._longClickLock && !_contextMenu._contextMenuVisible
+            if (!_rendering._longClickLock && !_rendering._menuShown()
                     && Math.abs(mouse.x - _rendering._clickMouseX) <= _rendering._clickSlop
                     && Math.abs(mouse.y - _rendering._clickMouseY) <= _rendering._clickSlop)
                 _rendering._openDetail()
@@ -285,12 +281,7 @@ Template_RenGen {
             onPressAndHold: {
                 if (_rendering._isDesktopAdmin()) {
                     _rendering._longClickLock = true
-                    if (_contextMenu._contextMenuVisible) {
-                        _contextMenu.hide()
-                    } else {
-                        _rendering._refreshContextMenu()
-                        _contextMenu.show()
-                    }
+                    _rendering._toggleContextMenu()
                 }
             }
             onReleased: _rendering._releaseEnded()
@@ -330,55 +321,74 @@ Template_RenGen {
 
     // --- context menu ------------------------------------------------------------------------
 
+    function _menuShown() {
+        return contextMenu !== null && contextMenu._contextMenuVisible
+    }
+
+    function _toggleContextMenu() {
+        if (_menuShown()) {
+            contextMenu.hide()
+            return
+        }
+        if (!contextMenu)
+            contextMenu = _contextMenuComponent.createObject(_rendering)
+        _refreshContextMenu()
+        contextMenu.show()
+    }
+
     function _refreshContextMenu() {
+        if (!contextMenu)
+            return
         var store = dbman.element_store
         var full = store ? store.getElementsCount() >= appcore.limitElements : false
-        _contextMenu.menuModel.set(1, !itemLinkingEnabled, PrefModel.ROLE_DISABLED)
-        _contextMenu.menuModel.set(2, full, PrefModel.ROLE_DISABLED)
+        contextMenu.menuModel.set(1, !itemLinkingEnabled, PrefModel.ROLE_DISABLED)
+        contextMenu.menuModel.set(2, full, PrefModel.ROLE_DISABLED)
         var id = _rendering.element ? String(_rendering.element.id) : ""
-        _contextMenu.menuModel.set(3, id.indexOf("plugin_") >= 0, PrefModel.ROLE_DISABLED)
+        contextMenu.menuModel.set(3, id.indexOf("plugin_") >= 0, PrefModel.ROLE_DISABLED)
     }
 
     onVisibleChanged: if (visible) _refreshContextMenu()
 
-    Control_ContextMenu {
-        id: _contextMenu
-        objectName: "tileContextMenu"
-        enableDragAndDrop: _rendering._dragAllowed()
-        menuModel: PrefModel {
-            list: [
-                PrefModelElement { entryTag: "contextMenuElementPref"; entryIconPic: "_ico_setting" },
-                PrefModelElement { entryTag: "contextMenuElementLink"; entryIconPic: "_ico_connection_on" },
-                PrefModelElement { entryTag: "contextMenuElementCopy"; entryIconPic: "_ico_copy" },
-                PrefModelElement { entryTag: "contextMenuElementDel"; entryIconPic: "_ico_delete" }
-            ]
-        }
-        onContextBtnClicked: {
-            if (!_rendering.element)
-                return
-            var id = String(_rendering.element.id)
-            // The view's disabled entries are a hint; these checks hold whatever it shows.
-            if (index === 0) {
-                _rendering.contextMenuPreferenceClicked()
-                appcore.showElementAdvancedPref(id)
-                hide()
-            } else if (index === 1) {
-                if (!_rendering.itemLinkingEnabled)
+    Component {
+        id: _contextMenuComponent
+        Control_ContextMenu {
+            objectName: "tileContextMenu"
+            enableDragAndDrop: _rendering._dragAllowed()
+            menuModel: PrefModel {
+                list: [
+                    PrefModelElement { entryTag: "contextMenuElementPref"; entryIconPic: "_ico_setting" },
+                    PrefModelElement { entryTag: "contextMenuElementLink"; entryIconPic: "_ico_connection_on" },
+                    PrefModelElement { entryTag: "contextMenuElementCopy"; entryIconPic: "_ico_copy" },
+                    PrefModelElement { entryTag: "contextMenuElementDel"; entryIconPic: "_ico_delete" }
+                ]
+            }
+            onContextBtnClicked: {
+                if (!_rendering.element)
                     return
-                _rendering.contextMenuLinkClicked()
-                hide()
-                appcore.showElementFunctionPref(id)
-            } else if (index === 2) {
-                if (dbman.element_store && dbman.element_store.getElementsCount() >= appcore.limitElements)
-                    return
-                _rendering.contextMenuCopyClicked()
-                hide()
-                appcore.copyElement(id, "")
-            } else if (index === 3) {
-                if (id.indexOf("plugin_") >= 0)
-                    return
-                _rendering.contextMenuDeleteClicked()
-                dbman.deleteElement(id)
+                var id = String(_rendering.element.id)
+                // The view's disabled entries are a hint; these checks hold whatever it shows.
+                if (index === 0) {
+                    _rendering.contextMenuPreferenceClicked()
+                    appcore.showElementAdvancedPref(id)
+                    hide()
+                } else if (index === 1) {
+                    if (!_rendering.itemLinkingEnabled)
+                        return
+                    _rendering.contextMenuLinkClicked()
+                    hide()
+                    appcore.showElementFunctionPref(id)
+                } else if (index === 2) {
+                    if (dbman.element_store && dbman.element_store.getElementsCount() >= appcore.limitElements)
+                        return
+                    _rendering.contextMenuCopyClicked()
+                    hide()
+                    appcore.copyElement(id, "")
+                } else if (index === 3) {
+                    if (id.indexOf("plugin_") >= 0)
+                        return
+                    _rendering.contextMenuDeleteClicked()
+                    dbman.deleteElement(id)
+                }
             }
         }
     }

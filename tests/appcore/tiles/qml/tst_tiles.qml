@@ -599,8 +599,9 @@ TestCase {
     function test_adminLongPressOpensTheMenuNotTheDetail() {
         tileFixtures.setUser("99", admin)
         var tile = makeView("Rendering_OnOff.qml", makeElement(onOffElement), false)
+        compare(tile.contextMenu, null, "a tile makes its menu on first use")
         mousePress(tile, 40, 40)
-        tryVerify(function() { return tile.contextMenu._contextMenuVisible }, 3000)
+        tryVerify(function() { return tile.contextMenu && tile.contextMenu._contextMenuVisible }, 3000)
         mouseRelease(tile, 40, 40)
         compare(appcore.detailViews.length, 0)
     }
