@@ -6,6 +6,7 @@
 
 #include <dbman/consistency.h>
 #include <dbman/dbman.h>
+#include <pairman/pairman.h>
 
 #include <QQmlApplicationEngine>
 #include <QDateTime>
@@ -129,7 +130,19 @@ void AppCore::onProcessPairingCode(QString code, int expirey, int max_tries)
 }
 void AppCore::onProcessPairingFailed(int error_code) { emit processUiPairingFailed(error_code); }
 void AppCore::onProcessPairingSuccess(QString name) { emit processUiPairingSuccess(name); }
-void AppCore::onProcessSendCodeResponse(bool match, QStringList data) { emit processUiSendCodeResponse(match, data); }
+void AppCore::onProcessSendCodeResponse(bool match, QStringList data)
+{
+    // The broker password stays in C++: the pairing file takes it from DbMan.
+    QString host;
+    QString password;
+    if (match && PairMan::takePairingPassword(data, &host, &password)) {
+        if (m_dbman)
+            m_dbman->setPairingPassword(host, password);
+    } else if (data.size() > PairMan::DATA_PASSWORD) {
+        data[PairMan::DATA_PASSWORD].clear();
+    }
+    emit processUiSendCodeResponse(match, data);
+}
 void AppCore::onProcessCloudTokenSuccess(QString token) { emit processUiRequestCloudTokenSuccess(token); }
 void AppCore::onProcessCloudTokenFailed(int error_code) { emit processUiRequestCloudTokenFailed(error_code); }
 void AppCore::onProcessVersionCore(QString version) { setProperty("version_core", version); }

@@ -12,10 +12,11 @@ packages=(
   qml-module-qtquick-privatewidgets qml-module-qtqml-models2 qml-module-qtgraphicaleffects
   qml-module-qtmultimedia qml-module-qttest qml-module-qt-labs-settings
   qml-module-qt-labs-folderlistmodel
-  libqt5sql5-sqlite libqt5svg5-dev
+  libqt5sql5-sqlite libqt5svg5-dev qtpositioning5-dev libqt5positioning5-plugins
   libmosquitto-dev mosquitto mosquitto-clients
   libssl-dev openssl ca-certificates
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  iproute2
 )
 
 missing=()

@@ -1,5 +1,5 @@
-#include "httpsserver.h"
-#include "testpki.h"
+#include <support/httpsserver.h>
+#include <support/testpki.h>
 
 #include <nimbrel/cloud.h>
 

@@ -3130,6 +3130,51 @@
         <comment>Localized name for clock synchronization date datapoint (BAOS mode)</comment>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>The project is still being checked; the export was cancelled. Please try again.</source>
+        <comment>Export: the consistency check did not end in time</comment>
+        <translation>Das Projekt wird noch geprüft; der Export wurde abgebrochen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The project is still being checked; the import was cancelled. Please try again.</source>
+        <comment>Import: the consistency check did not end in time</comment>
+        <translation>Das Projekt wird noch geprüft; der Import wurde abgebrochen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The panel is not connected; the project was not imported.</source>
+        <comment>Import: the core is offline</comment>
+        <translation>Das Panel ist nicht verbunden; das Projekt wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>Invalid version information detected!</source>
+        <comment>DBMAN_ERROR_INCOMPATIBLE_DATABASE: BAOS invalid version information</comment>
+        <translation>Ungültige Versionsinformationen erkannt!</translation>
+    </message>
+    <message>
+        <source>Incompatible file version %1.%2.%3, application has %4.</source>
+        <comment>DBMAN_ERROR_INCOMPATIBLE_DATABASE: BAOS incompatible configruator version</comment>
+        <translation>Inkompatible Dateiversion %1.%2.%3, die Anwendung hat %4.</translation>
+    </message>
+    <message>
+        <source>Database version in import file "%1" cannot be read.</source>
+        <comment>DBMAN_ERROR_INVALID_DATABASE_VERSION: Unreadable database version in import file</comment>
+        <translation>Die Datenbankversion "%1" in der Importdatei ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Database version in import file "%1" is newer than version supported by the application "%2". Please update application</source>
+        <comment>DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION: Incompatible database major version</comment>
+        <translation>Die Datenbankversion "%1" in der Importdatei ist neuer als die von der Anwendung unterstützte Version "%2". Bitte aktualisieren Sie die Anwendung</translation>
+    </message>
+    <message>
+        <source>Not possible to import external file without selected device</source>
+        <comment>External file usage no device selected error</comment>
+        <translation>Eine externe Datei kann ohne ausgewähltes Gerät nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Not possible to import external file, without administrtor login</source>
+        <comment>External file usage no permission error</comment>
+        <translation>Eine externe Datei kann ohne Anmeldung als Administrator nicht importiert werden</translation>
+    </message>
 </context>
 <context>
     <name>EtsImportRule</name>
@@ -3531,6 +3576,31 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <comment></comment>
         <translation>Der Benutzer %1 konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>The address "%1" is neither an IP address nor a host name.</source>
+        <comment>Pairing: the panel address is not usable</comment>
+        <translation>Die Adresse "%1" ist weder eine IP-Adresse noch ein Hostname.</translation>
+    </message>
+    <message>
+        <source>No pairing code was entered.</source>
+        <comment>Pairing: empty pairing code</comment>
+        <translation>Es wurde kein Kopplungscode eingegeben.</translation>
+    </message>
+    <message>
+        <source>Deletion failed</source>
+        <comment></comment>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The panel did not answer in time.</source>
+        <comment>Pairing: no answer to the pairing code</comment>
+        <translation>Das Panel hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The panel's pairing answer is incomplete.</source>
+        <comment>Pairing: answer incomplete</comment>
+        <translation>Die Kopplungsantwort des Panels ist unvollständig.</translation>
+    </message>
 </context>
 <context>
     <name>StripEditing</name>
@@ -3720,6 +3790,248 @@ TASTE</translation>
         <source>Apply only to this one</source>
         <comment>Thermostat season selection: switch only this thermostat</comment>
         <translation>Nur für diesen übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ConvTerminal</name>
+    <message>
+        <source>Failed to open file "%1"</source>
+        <comment>Terminal import error: failed to open file</comment>
+        <translation>Datei "%1" konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>File not found "%1"</source>
+        <comment>Terminal import error: file not found</comment>
+        <translation>Datei "%1" nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Terminal import not supported</source>
+        <comment>Terminal import error: import not supported</comment>
+        <translation>Terminal-Import wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Terminal import failed! Converted data is empty</source>
+        <comment>Terminal import error: import failed due to empty converted data</comment>
+        <translation>Terminal-Import fehlgeschlagen! Die konvertierten Daten sind leer</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <comment>Terminal import error: unknown error</comment>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Project selection</source>
+        <comment>Terminal import progress: Select target project to import</comment>
+        <translation>Projektauswahl</translation>
+    </message>
+    <message>
+        <source>Floor selection</source>
+        <comment>Terminal import progress: Select floors to import</comment>
+        <translation>Etagenauswahl</translation>
+    </message>
+    <message>
+        <source>Processing data</source>
+        <comment>Terminal import progress: processing data</comment>
+        <translation>Daten werden verarbeitet</translation>
+    </message>
+    <message>
+        <source>Terminal import done, please configure the created KNX driver.</source>
+        <comment>Terminal import progress: import done, configure knx driver hint</comment>
+        <translation>Terminal-Import abgeschlossen, bitte den angelegten KNX-Treiber konfigurieren.</translation>
+    </message>
+</context>
+<context>
+    <name>EtsImport</name>
+    <message>
+        <source>File not found!</source>
+        <comment>Ets import: File not found message</comment>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Ets import: File not found description</comment>
+        <translation>Bitte wählen Sie eine gültige OPC-Exportdatei aus ETS (*.esf)</translation>
+    </message>
+    <message>
+        <source>Invalid driver!</source>
+        <comment>ETS Import. Aborting due invalid driver message</comment>
+        <translation>Ungültiger Treiber!</translation>
+    </message>
+    <message>
+        <source>Can't process ETS import due invalid driver selected. Please correct and retry.</source>
+        <comment>ETS Import. Aborting due invalid driver description</comment>
+        <translation>Der ETS-Import ist nicht möglich, weil ein ungültiger Treiber gewählt ist. Bitte korrigieren und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>File cannot be read!</source>
+        <comment>Ets import: File not readable message</comment>
+        <translation>Datei kann nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <comment>Ets import: File not readable description</comment>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <comment>Ets import: File not readable, a folder</comment>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Line %1: fewer than five fields</source>
+        <comment>Ets import: skipped line, too few fields</comment>
+        <translation>Zeile %1: weniger als fünf Felder</translation>
+    </message>
+    <message>
+        <source>Line %1: "%2" is no valid group address</source>
+        <comment>Ets import: skipped line, invalid address</comment>
+        <translation>Zeile %1: „%2“ ist keine gültige Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>Line %1: the data type "%2" has no size this program supports</source>
+        <comment>Ets import: skipped line, unknown size</comment>
+        <translation>Zeile %1: der Datentyp „%2“ hat keine Größe, die dieses Programm unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>AstroTask</name>
+    <message>
+        <source>sunrise</source>
+        <comment></comment>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <comment></comment>
+        <translation>Sonnenuntergang</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>every</source>
+        <comment></comment>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <source>of every month</source>
+        <comment></comment>
+        <translation>jedes Monats</translation>
+    </message>
+    <message>
+        <source>day of every month</source>
+        <comment></comment>
+        <translation>Tag jedes Monats</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <comment></comment>
+        <translation>im</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <comment></comment>
+        <translation>einmalig</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <comment></comment>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>Month name</comment>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month name</comment>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month name</comment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month name</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month name</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month name</comment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month name</comment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month name</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month name</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month name</comment>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month name</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month name</comment>
+        <translation>Dezember</translation>
     </message>
 </context>
 </TS>

@@ -3130,6 +3130,51 @@
         <comment>Localized name for clock synchronization date datapoint (BAOS mode)</comment>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>The project is still being checked; the export was cancelled. Please try again.</source>
+        <comment>Export: the consistency check did not end in time</comment>
+        <translation>El proyecto todavía se está comprobando; la exportación se ha cancelado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The project is still being checked; the import was cancelled. Please try again.</source>
+        <comment>Import: the consistency check did not end in time</comment>
+        <translation>El proyecto todavía se está comprobando; la importación se ha cancelado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The panel is not connected; the project was not imported.</source>
+        <comment>Import: the core is offline</comment>
+        <translation>El panel no está conectado; el proyecto no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Invalid version information detected!</source>
+        <comment>DBMAN_ERROR_INCOMPATIBLE_DATABASE: BAOS invalid version information</comment>
+        <translation>¡Se ha detectado información de versión no válida!</translation>
+    </message>
+    <message>
+        <source>Incompatible file version %1.%2.%3, application has %4.</source>
+        <comment>DBMAN_ERROR_INCOMPATIBLE_DATABASE: BAOS incompatible configruator version</comment>
+        <translation>Versión de archivo incompatible %1.%2.%3, la aplicación tiene %4.</translation>
+    </message>
+    <message>
+        <source>Database version in import file "%1" cannot be read.</source>
+        <comment>DBMAN_ERROR_INVALID_DATABASE_VERSION: Unreadable database version in import file</comment>
+        <translation>No se puede leer la versión de base de datos "%1" del archivo de importación.</translation>
+    </message>
+    <message>
+        <source>Database version in import file "%1" is newer than version supported by the application "%2". Please update application</source>
+        <comment>DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION: Incompatible database major version</comment>
+        <translation>La versión de base de datos "%1" del archivo de importación es más reciente que la versión admitida por la aplicación "%2". Actualice la aplicación</translation>
+    </message>
+    <message>
+        <source>Not possible to import external file without selected device</source>
+        <comment>External file usage no device selected error</comment>
+        <translation>No es posible importar un archivo externo sin un dispositivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Not possible to import external file, without administrtor login</source>
+        <comment>External file usage no permission error</comment>
+        <translation>No es posible importar un archivo externo sin iniciar sesión como administrador</translation>
+    </message>
 </context>
 <context>
     <name>EtsImportRule</name>
@@ -3531,6 +3576,31 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <comment></comment>
         <translation>No se pudo eliminar el usuario %1.</translation>
     </message>
+    <message>
+        <source>The address "%1" is neither an IP address nor a host name.</source>
+        <comment>Pairing: the panel address is not usable</comment>
+        <translation>La dirección "%1" no es ni una dirección IP ni un nombre de host.</translation>
+    </message>
+    <message>
+        <source>No pairing code was entered.</source>
+        <comment>Pairing: empty pairing code</comment>
+        <translation>No se ha introducido ningún código de emparejamiento.</translation>
+    </message>
+    <message>
+        <source>Deletion failed</source>
+        <comment></comment>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>The panel did not answer in time.</source>
+        <comment>Pairing: no answer to the pairing code</comment>
+        <translation>El panel no ha respondido a tiempo.</translation>
+    </message>
+    <message>
+        <source>The panel's pairing answer is incomplete.</source>
+        <comment>Pairing: answer incomplete</comment>
+        <translation>La respuesta de emparejamiento del panel está incompleta.</translation>
+    </message>
 </context>
 <context>
     <name>StripEditing</name>
@@ -3720,6 +3790,248 @@ SECUENCIA</translation>
         <source>Apply only to this one</source>
         <comment>Thermostat season selection: switch only this thermostat</comment>
         <translation>Aplicar solo a este</translation>
+    </message>
+</context>
+<context>
+    <name>ConvTerminal</name>
+    <message>
+        <source>Failed to open file "%1"</source>
+        <comment>Terminal import error: failed to open file</comment>
+        <translation>No se pudo abrir el archivo "%1"</translation>
+    </message>
+    <message>
+        <source>File not found "%1"</source>
+        <comment>Terminal import error: file not found</comment>
+        <translation>Archivo "%1" no encontrado</translation>
+    </message>
+    <message>
+        <source>Terminal import not supported</source>
+        <comment>Terminal import error: import not supported</comment>
+        <translation>La importación de terminal no es compatible</translation>
+    </message>
+    <message>
+        <source>Terminal import failed! Converted data is empty</source>
+        <comment>Terminal import error: import failed due to empty converted data</comment>
+        <translation>¡La importación de terminal ha fallado! Los datos convertidos están vacíos</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <comment>Terminal import error: unknown error</comment>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Project selection</source>
+        <comment>Terminal import progress: Select target project to import</comment>
+        <translation>Selección de proyecto</translation>
+    </message>
+    <message>
+        <source>Floor selection</source>
+        <comment>Terminal import progress: Select floors to import</comment>
+        <translation>Selección de plantas</translation>
+    </message>
+    <message>
+        <source>Processing data</source>
+        <comment>Terminal import progress: processing data</comment>
+        <translation>Procesando datos</translation>
+    </message>
+    <message>
+        <source>Terminal import done, please configure the created KNX driver.</source>
+        <comment>Terminal import progress: import done, configure knx driver hint</comment>
+        <translation>Importación de terminal completada, configure el controlador KNX creado.</translation>
+    </message>
+</context>
+<context>
+    <name>EtsImport</name>
+    <message>
+        <source>File not found!</source>
+        <comment>Ets import: File not found message</comment>
+        <translation>¡Archivo no encontrado!</translation>
+    </message>
+    <message>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Ets import: File not found description</comment>
+        <translation>Seleccione un archivo de exportación OPC válido exportado desde ETS (*.esf)</translation>
+    </message>
+    <message>
+        <source>Invalid driver!</source>
+        <comment>ETS Import. Aborting due invalid driver message</comment>
+        <translation>¡Controlador no válido!</translation>
+    </message>
+    <message>
+        <source>Can't process ETS import due invalid driver selected. Please correct and retry.</source>
+        <comment>ETS Import. Aborting due invalid driver description</comment>
+        <translation>No se puede realizar la importación ETS porque el controlador seleccionado no es válido. Corríjalo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>File cannot be read!</source>
+        <comment>Ets import: File not readable message</comment>
+        <translation>¡No se puede leer el archivo!</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <comment>Ets import: File not readable description</comment>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <comment>Ets import: File not readable, a folder</comment>
+        <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Line %1: fewer than five fields</source>
+        <comment>Ets import: skipped line, too few fields</comment>
+        <translation>Línea %1: menos de cinco campos</translation>
+    </message>
+    <message>
+        <source>Line %1: "%2" is no valid group address</source>
+        <comment>Ets import: skipped line, invalid address</comment>
+        <translation>Línea %1: «%2» no es una dirección de grupo válida</translation>
+    </message>
+    <message>
+        <source>Line %1: the data type "%2" has no size this program supports</source>
+        <comment>Ets import: skipped line, unknown size</comment>
+        <translation>Línea %1: el tipo de datos «%2» no tiene un tamaño compatible con este programa</translation>
+    </message>
+</context>
+<context>
+    <name>AstroTask</name>
+    <message>
+        <source>sunrise</source>
+        <comment></comment>
+        <translation>amanecer</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <comment></comment>
+        <translation>atardecer</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>every</source>
+        <comment></comment>
+        <translation>cada</translation>
+    </message>
+    <message>
+        <source>of every month</source>
+        <comment></comment>
+        <translation>de cada mes</translation>
+    </message>
+    <message>
+        <source>day of every month</source>
+        <comment></comment>
+        <translation>día de cada mes</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <comment></comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <comment></comment>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <comment></comment>
+        <translation>a diario</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>LU</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>MA</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>JU</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>VI</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <comment>Weekday abbreviation</comment>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>Month name</comment>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month name</comment>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month name</comment>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month name</comment>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month name</comment>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month name</comment>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month name</comment>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month name</comment>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month name</comment>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month name</comment>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month name</comment>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month name</comment>
+        <translation>diciembre</translation>
     </message>
 </context>
 </TS>

@@ -64,12 +64,14 @@ bool TestPki::create(QString* error)
             { "-startdate", "200101000000Z", "-enddate", "210101000000Z" }, error)
         && makeServer(fileName(Identity::NotYetValid), "ca", loopback,
             { "-startdate", "400101000000Z", "-enddate", "410101000000Z" }, error)
-        && makeServer(fileName(Identity::UnknownCa), "stranger", loopback, current, error);
+        && makeServer(fileName(Identity::UnknownCa), "stranger", loopback, current, error)
+        && makeServer(
+            fileName(Identity::Serial), "ca", "DNS:panel.example.org", current, error, panelSerial());
     if (!made)
         return false;
     caPem_ = readFile(path("ca.crt"));
     for (Identity identity : { Identity::Loopback, Identity::OtherHost, Identity::Expired,
-             Identity::NotYetValid, Identity::UnknownCa }) {
+             Identity::NotYetValid, Identity::UnknownCa, Identity::Serial }) {
         if (certificate(identity).isNull() || key(identity).isNull()) {
             *error = QStringLiteral("Qt cannot read ") + fileName(identity);
             return false;
@@ -101,6 +103,8 @@ QString TestPki::fileName(Identity identity)
         return QStringLiteral("notyetvalid");
     case Identity::UnknownCa:
         return QStringLiteral("unknownca");
+    case Identity::Serial:
+        return QStringLiteral("serial");
     }
     return {};
 }
@@ -129,7 +133,7 @@ bool TestPki::makeAuthority(const QString& name, const QString& commonName, QStr
 }
 
 bool TestPki::makeServer(const QString& name, const QString& authority, const QString& subjectAltName,
-    const QStringList& validity, QString* error) const
+    const QStringList& validity, QString* error, const QString& commonName) const
 {
     const QByteArray extensions = "basicConstraints = CA:FALSE\n"
                                   "keyUsage = critical,digitalSignature\n"
@@ -142,7 +146,7 @@ bool TestPki::makeServer(const QString& name, const QString& authority, const QS
     }
     return run({ "req", "-config", "pki.cnf", "-new", "-newkey", "ec", "-pkeyopt",
                    "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", name + ".key", "-out", name + ".csr",
-                   "-subj", "/CN=" + name },
+                   "-subj", "/CN=" + (commonName.isEmpty() ? name : commonName) },
                error)
         && run(QStringList { "ca", "-config", "pki.cnf", "-batch", "-notext", "-cert", authority + ".crt",
                    "-keyfile", authority + ".key", "-in", name + ".csr", "-out", name + ".crt", "-extfile",
