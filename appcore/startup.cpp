@@ -13,6 +13,7 @@
 #include <cloudstore/userpref.h>
 #include <netbon/netbon.h>
 #include <pairman/pairman.h>
+#include <terminal/terminalhook.h>
 #include <theme/theme.h>
 
 #include <database/database.h>
@@ -254,6 +255,7 @@ bool AppStartup::startUp()
     app.m_dataRoot = QStringLiteral("%1/").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     app.m_configRoot = QStringLiteral("%1/").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     app.m_netmanThread = new QThread;
+    converters::installTerminalConverters();
     app.m_dbman = DbMan::getInstance();
 
     QObject* objects[12] = {};
@@ -298,7 +300,7 @@ bool AppStartup::startUp()
     bool logEnabled = pref && pref->getLog_enabled();
     if (app.m_isBrandDevice)
         logEnabled = true;
-    app.enableLocalLog(logEnabled, pref ? pref->getLog_level() : utility::logs::LOG_INFO);
+    app.enableLocalLog(logEnabled, pref ? pref->getLog_level() : int(utility::logs::LOG_INFO));
 
     if (!app.m_isBrandDevice) {
         resetAutostart();

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +102,22 @@ inline double medianMs(int rounds, const std::function<void()>& work)
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     return median(times);
+}
+
+// For the benches that build a GUI application but show nothing: call before
+// the application is made. No display is needed, and the programs' info and
+// debug lines stay out of the timing.
+inline void headless()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
+}
+
+// The rounds given as the first argument, at least 1.
+inline int roundsArgument(int argc, char** argv, int fallback = 10)
+{
+    return argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : fallback;
 }
 
 } // namespace bench

@@ -20,13 +20,10 @@
 
 int main(int argc, char** argv)
 {
-    // Nothing is shown: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
     // The build logs each check; the timing is about the build.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
+    bench::headless();
+    QGuiApplication app(argc, argv);
+    const int rounds = bench::roundsArgument(argc, argv);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("database_persistent.json"));

@@ -161,7 +161,7 @@ void PrefModel::append(PrefModelElement* listElement)
         return;
     }
     // A second row holding the same entry would dangle once the first row releases it.
-    if (m_entries.contains(listElement)) {
+    if (m_members.contains(listElement)) {
         reportModelError(QtWarningMsg, "PrefModel::append",
             QStringLiteral("entry is listed already in row %1, not appended again")
                 .arg(m_entries.indexOf(listElement)));
@@ -173,6 +173,7 @@ void PrefModel::append(PrefModelElement* listElement)
     const int row = m_entries.size();
     beginInsertRows(QModelIndex(), row, row);
     m_entries.append(listElement);
+    m_members.insert(listElement);
     endInsertRows();
 }
 
@@ -185,7 +186,9 @@ bool PrefModel::removeAt(int index)
     }
     qInfo().noquote() << QStringLiteral("REMOVE AT: ") + QString::number(index);
     beginRemoveRows(QModelIndex(), index, index);
-    release(m_entries.takeAt(index));
+    PrefModelElement* entry = m_entries.takeAt(index);
+    m_members.remove(entry);
+    release(entry);
     endRemoveRows();
     return true;
 }
@@ -232,6 +235,7 @@ void PrefModel::clear()
         return;
     beginRemoveRows(QModelIndex(), 0, m_entries.size() - 1);
     const QList<PrefModelElement*> entries = std::exchange(m_entries, {});
+    m_members.clear();
     for (PrefModelElement* entry : entries)
         release(entry);
     endRemoveRows();
@@ -325,9 +329,9 @@ void PrefModel::release(PrefModelElement* entry)
 void PrefModel::forget(const PrefModelElement* entry)
 {
     // The entry is being destroyed: compare its address only, never touch it.
-    const int row = m_entries.indexOf(const_cast<PrefModelElement*>(entry));
-    if (row < 0)
+    if (!m_members.remove(entry))
         return;
+    const int row = m_entries.indexOf(const_cast<PrefModelElement*>(entry));
     beginRemoveRows(QModelIndex(), row, row);
     m_entries.removeAt(row);
     endRemoveRows();

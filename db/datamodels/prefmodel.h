@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QQmlListProperty>
+#include <QSet>
 #include <QVariant>
 
 // The generic settings list: the rows of a settings page, the theme's option lists, context menus
@@ -100,4 +101,6 @@ private:
     static void listClear(QQmlListProperty<PrefModelElement>* list);
 
     QList<PrefModelElement*> m_entries;
+    // The same entries as a set, so that appending many rows stays linear.
+    QSet<const PrefModelElement*> m_members;
 };

@@ -8,12 +8,14 @@
 #include "itemcreation.h"
 #include "localfiles.h"
 #include "pairingfiles.h"
+#include "projectfile.h"
 #include "viewutilities.h"
 #include "netmanlink.h"
 #include "realtimehandlers.h"
 #include "registrations.h"
 #include "requests.h"
 #include "systemfunctions.h"
+#include "terminalconverters.h"
 
 #include <cloudstore/cloudstore.h>
 #include <datamodels/connectivitymodel.h>
@@ -114,6 +116,7 @@ DbMan::DbMan(QObject* parent)
     m_systemfunctions = new DbManSystemFunctions(this);
     m_guifunctions = new DbManGuiFunctions(this);
     m_realtime = new DbManRealtime(this);
+    m_projectfile = new DbManProjectFile(this);
 
     m_delete_rt_user_timer = new QTimer(this);
     m_delete_rt_user_timer->setInterval(5000);
@@ -137,6 +140,7 @@ DbMan::~DbMan()
         if (model)
             model->deleteLater();
     }
+    delete m_projectfile;
     delete m_realtime;
     delete m_guifunctions;
     delete m_systemfunctions;
@@ -193,6 +197,7 @@ ElementStore* DbMan::elementStore() const { return m_element_store; }
 ScenaryStore* DbMan::scenaryStore() const { return m_scenary_store; }
 RulesStore* DbMan::rulesStore() const { return m_rules_store; }
 NotifyStore* DbMan::notifyStore() const { return m_notify_store; }
+SchedulerStore* DbMan::schedulerStore() const { return m_scheduler_store; }
 
 void DbMan::reportError(const QString& message, int code)
 {
@@ -333,13 +338,13 @@ void DbMan::updateDriverKnx(QString key, ps_object_drivers_knx_bus_t* driver_knx
 void DbMan::deleteDriverKnx(QString key) { emit dbRequestSetDriverKnx(key, QJsonObject()); }
 void DbMan::updateDriverBaos(QString key, ps_object_drivers_baos_bus_t* driver_baos) { m_requests->send(&DbMan::dbRequestSetDriverBaos, key, driver_baos, "updateDriverBaos"); }
 
-QString DbMan::addScheduler(ps_object_scheduler_t* scheduler, QString key)
+QString DbMan::addScheduler(ps_object_scheduler_t* scheduler, const QString& key)
 {
     return m_requests->send(&DbMan::dbRequestSetScheduler, key, scheduler, "addScheduler") ? key : QString();
 }
 
 void DbMan::updateScheduler(ps_object_scheduler_t* scheduler, QString key) { m_requests->send(&DbMan::dbRequestSetScheduler, key, scheduler, "updateScheduler"); }
-void DbMan::deleteScheduler(QString key) { emit dbRequestSetScheduler(key, QJsonObject()); }
+void DbMan::deleteScheduler(const QString& key) { emit dbRequestSetScheduler(key, QJsonObject()); }
 
 QString DbMan::addScenary(ps_object_scenary_t* scenary, const QString& key)
 {
@@ -378,10 +383,8 @@ void DbMan::updateNotificationsEnabled(bool enabled) { emit dbRequestSetNotifica
 
 void DbMan::clearNotifications(bool user_notifications, bool sys_notifications)
 {
-    if (!hasAdminPermission()) {
-        refuseWithoutAdmin();
+    if (refusedWithoutAdmin(QStringLiteral("clearNotifications")))
         return;
-    }
     emit rtNotificationsClear(user_notifications, sys_notifications);
 }
 
@@ -613,8 +616,23 @@ QString DbMan::createStringHash(QString data) { return DbManUtilities::createStr
 int DbMan::setFlag(int field, int flag, bool value) { return DbManUtilities::setFlag(field, flag, value); }
 bool DbMan::getFlag(int field, int flag) { return DbManUtilities::getFlag(field, flag); }
 void DbMan::deletePointer(QObject* ptr) { m_utilities->deletePointer(ptr); }
-ConvTerminal* DbMan::createTerminalConverter(QString) { notAvailable("createTerminalConverter"); return nullptr; }
-void DbMan::destroyTerminalConverter() { notAvailable("destroyTerminalConverter"); }
+ConvTerminal* DbMan::createTerminalConverter(QString file)
+{
+    ConvTerminal* converter = dbman::makeTerminalConverter(this, file);
+    if (!converter) {
+        notAvailable("createTerminalConverter");
+        return nullptr;
+    }
+    // The settings page may still hold the old one: released, not deleted.
+    dbman::releaseTerminalConverter(m_cterminal);
+    setCterminal(converter);
+    return converter;
+}
+void DbMan::destroyTerminalConverter()
+{
+    dbman::releaseTerminalConverter(m_cterminal);
+    setCterminal(nullptr);
+}
 
 void DbMan::onMigrationStarted(QString type, QString version_from, QString version_to) { emit processMigration(true, type, version_from, version_to, 0); }
 void DbMan::onMigrationFinished(QString type, QString version_from, QString version_to, int error) { emit processMigration(false, type, version_from, version_to, error); }
@@ -686,3 +704,13 @@ void DbMan::onProcessRtDriverBaosStatusChanged(QJsonObject json) { m_realtime->o
 void DbMan::onProcessRtUsersChanged(QJsonObject json) { m_realtime->onProcessRtUsersChanged(json); }
 void DbMan::onProcessRtUserNotificationsChanged(QJsonObject json) { m_realtime->onProcessRtUserNotificationsChanged(json); }
 void DbMan::onProcessRtSystemNotificationsChanged(QJsonObject json) { m_realtime->onProcessRtSystemNotificationsChanged(json); }
+
+// --- Whole-project export and import file ------------------------------------------
+
+void DbMan::backupPersistentDbToFile(QString path) { m_projectfile->backupPersistentDbToFile(path); }
+void DbMan::restorePersistentDbFromFile(QString path) { m_projectfile->restorePersistentDbFromFile(path); }
+void DbMan::restorePersistentDbFromObject(QJsonObject json) { m_projectfile->restorePersistentDbFromObject(json); }
+void DbMan::onImportExternalConf(QString file) { m_projectfile->onImportExternalConf(file); }
+void DbMan::onImportExternalEts(QString file) { m_projectfile->onImportExternalEts(file); }
+void DbMan::onImportExternalTerminal(QString file) { m_projectfile->onImportExternalTerminal(file); }
+

@@ -55,10 +55,11 @@ class UserStore;
 class UsersModel;
 class VersionStore;
 
-// The terminal-project converter is made on demand by the import; until then
-// (and in builds without the converters) the manager only holds a pointer.
+// The terminal-project converter comes from the converters library above the
+// manager (terminalconverters.h); the manager only holds a pointer. Not
+// declared opaque: that library registers ConvTerminal* as the QObject
+// pointer it is, and the two registrations must agree.
 class ConvTerminal;
-Q_DECLARE_OPAQUE_POINTER(ConvTerminal*)
 
 class DbManBuild;
 class DbManChanges;
@@ -73,6 +74,7 @@ class DbManConsistency;
 class DbManSystemFunctions;
 class DbManGuiFunctions;
 class DbManRealtime;
+class DbManProjectFile;
 
 // The one object through which the views and the application object reach
 // the program's copy of the project database: it owns the stores, turns
@@ -219,6 +221,7 @@ public:
     ScenaryStore* scenaryStore() const override;
     RulesStore* rulesStore() const override;
     NotifyStore* notifyStore() const override;
+    SchedulerStore* schedulerStore() const override;
     void reportError(const QString& message, int code) override;
 
     // Build and reset (setGeneral and setSmartbuttons install a settings object).
@@ -416,7 +419,7 @@ public slots:
     database::persistent::dbs::ps_smartbutton_t* createSmartbuttonsFrom(database::persistent::dbs::ps_smartbutton_t* sm);
 
     // Requests.
-    void deleteElement(QString key);
+    void deleteElement(QString key) override;
     QString addItem(database::persistent::objects::ps_object_item_t* item);
     void deleteItem(QString key);
     void updateItem(QString key, database::persistent::objects::ps_object_item_t* item);
@@ -424,12 +427,12 @@ public slots:
     void updateDriverBaos(QString key, database::persistent::objects::drivers::ps_object_drivers_baos_bus_t* driver_baos);
     void deleteDriverKnx(QString key);
     void updateOptions(QVariantMap map);
-    QString addScheduler(database::persistent::objects::ps_object_scheduler_t* scheduler, QString key);
-    void deleteScheduler(QString key);
+    QString addScheduler(database::persistent::objects::ps_object_scheduler_t* scheduler, const QString& key) override;
+    void deleteScheduler(const QString& key) override;
     void updateScheduler(database::persistent::objects::ps_object_scheduler_t* scheduler, QString key);
     QString addScenary(database::persistent::objects::ps_object_scenary_t* scenary, const QString& key) override;
-    void deleteScenary(QString key);
-    void updateScenary(database::persistent::objects::ps_object_scenary_t* scenary, QString key);
+    void deleteScenary(QString key) override;
+    void updateScenary(database::persistent::objects::ps_object_scenary_t* scenary, QString key) override;
     QString addRule(database::persistent::objects::ps_object_rules_t* rules, QString key);
     void deleteRule(QString key);
     void updateRule(database::persistent::objects::ps_object_rules_t* rules, QString key);
@@ -552,8 +555,9 @@ public:
 
     // --- Elements
 public slots:
-    QString addElement(int typeEnum, database::persistent::objects::ps_object_element_t* element);
-    void updateElement(QString key, int typeEnum, database::persistent::objects::ps_object_element_t* element);
+    QString addElement(int typeEnum, database::persistent::objects::ps_object_element_t* element) override;
+    void updateElement(
+        QString key, int typeEnum, database::persistent::objects::ps_object_element_t* element) override;
     void updatePageStack(map_stringlist stack);
     void onProcessElementDeletion(QString key);
 
@@ -609,7 +613,20 @@ signals:
     void mainIndoorTemperatureChanged(double value);
     void etsImportDone();
 
+    // --- Whole-project export and import file (projectfile.h)
+public:
+    Q_INVOKABLE void backupPersistentDbToFile(QString path);
+    Q_INVOKABLE void restorePersistentDbFromFile(QString path);
+    Q_INVOKABLE void restorePersistentDbFromObject(QJsonObject json);
+public slots:
+    void onImportExternalConf(QString file);
+    void onImportExternalEts(QString file);
+    void onImportExternalTerminal(QString file);
+signals:
+    void startEtsImportwithFile(QString file);
+
 private:
+    friend class DbManProjectFile;
     friend class DbManBuild;
     friend class DbManChanges;
     friend class DbManNetLink;
@@ -641,4 +658,5 @@ private:
     DbManSystemFunctions* m_systemfunctions = nullptr;
     DbManGuiFunctions* m_guifunctions = nullptr;
     DbManRealtime* m_realtime = nullptr;
+    DbManProjectFile* m_projectfile = nullptr;
 };

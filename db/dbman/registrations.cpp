@@ -1,6 +1,7 @@
 #include "registrations.h"
 
 #include "dbman.h"
+#include "terminalconverters.h"
 
 #include <datamodels/datamodeltypes.h>
 #include <storecore/storeregistration.h>
@@ -38,6 +39,15 @@
 #include <database/realtime/objects/rt_object_installation_mqtt_device.h>
 
 #include <datamodels/prefmodelelement.h>
+#include <schedule/astrotask.h>
+#include <schedule/crontask.h>
+#include <schedule/schedule.h>
+#include <schedule/schedulelist.h>
+#include <schedule/tasklist.h>
+#include <datamodels/scenario/scenario.h>
+#include <datamodels/scenario/scenarioaction.h>
+#include <datamodels/scenario/scenarioactionslist.h>
+#include <datamodels/scenario/scenariolist.h>
 #include <devicestore/device.h>
 #include <guifuncstore/guifunc.h>
 #include <storemodels/drivermodelelement.h>
@@ -103,7 +113,6 @@ QVector<Row> makeTable()
 {
     const auto S = Row::Stores;
     const auto M = Row::Manager;
-    const auto L = Row::Later;
     const auto C = Row::Creatable;
     const auto I = Row::Interface;
     return {
@@ -137,7 +146,7 @@ QVector<Row> makeTable()
         { 28, models, "RulesModel", C, S, nullptr, nullptr },
         { 29, models, "NotificationsModel", C, S, nullptr, nullptr },
         { 30, models, "PresSimModel", C, S, nullptr, nullptr },
-        { 31, models, "PresSimActionModel", C, L, nullptr, nullptr },
+        { 31, models, "PresSimActionModel", C, S, nullptr, nullptr },
         { 32, models, "ElementsModel", C, S, nullptr, nullptr },
         { 33, models, "ConnectivityModel", C, Row::DataModels, nullptr, nullptr },
         { 34, models, "UserModel", C, S, nullptr, nullptr },
@@ -174,28 +183,28 @@ QVector<Row> makeTable()
         { 64, nullptr, "map_guifunc", I, M, nullptr, &valueType<map_guifunc> },
         { 65, nullptr, "EtsImportRuleModel", I, M, nullptr, &interface<EtsImportRuleModel> },
         { 66, nullptr, "Device", I, M, nullptr, &interface<Device> },
-        { 67, nullptr, "PresSimActionModel", I, L, nullptr, nullptr },
+        { 67, nullptr, "PresSimActionModel", I, S, nullptr, nullptr },
         { 68, nullptr, "ps_presencesimulation_t", I, M, nullptr, &interface<ps_presencesimulation_t> },
         { 69, nullptr, "ItemPickerList", I, S, nullptr, nullptr },
         { 70, nullptr, "ps_smartbutton_t", I, M, nullptr, &interface<ps_smartbutton_t> },
         { 71, nullptr, "ps_object_scenary_t", I, M, nullptr, &interface<ps_object_scenary_t> },
         { 72, nullptr, "ps_object_user_t", I, M, nullptr, &interface<ps_object_user_t> },
         { 73, nullptr, "ps_users_map", I, M, nullptr, &valueType<ps_users_map> },
-        { 74, models, "Schedule", C, L, nullptr, nullptr },
-        { 75, models, "ScheduleList", C, L, nullptr, nullptr },
-        { 76, models, "TaskList", C, L, nullptr, nullptr },
-        { 77, models, "Task", Row::Uncreatable, L, "Use AstroTask or CronTask instead", nullptr },
-        { 78, models, "AstroTask", C, L, nullptr, nullptr },
-        { 79, models, "CronTask", C, L, nullptr, nullptr },
+        { 74, models, "Schedule", C, M, nullptr, &creatable<Schedule> },
+        { 75, models, "ScheduleList", C, M, nullptr, &creatable<ScheduleList> },
+        { 76, models, "TaskList", C, M, nullptr, &creatable<TaskList> },
+        { 77, models, "Task", Row::Uncreatable, M, "Use AstroTask or CronTask instead", &uncreatable<Task> },
+        { 78, models, "AstroTask", C, M, nullptr, &creatable<AstroTask> },
+        { 79, models, "CronTask", C, M, nullptr, &creatable<CronTask> },
         { 80, models, "ActionsList", C, S, nullptr, nullptr },
-        { 81, models, "ScenarioList", C, L, nullptr, nullptr },
-        { 82, models, "Scenario", C, L, nullptr, nullptr },
-        { 83, models, "ScenarioActionsList", C, L, nullptr, nullptr },
-        { 84, models, "ScenarioAction", Row::Uncreatable, L, "This class is abstract", nullptr },
+        { 81, models, "ScenarioList", C, M, nullptr, &creatable<ScenarioList> },
+        { 82, models, "Scenario", C, M, nullptr, &creatable<Scenario> },
+        { 83, models, "ScenarioActionsList", C, M, nullptr, &creatable<ScenarioActionsList> },
+        { 84, models, "ScenarioAction", Row::Uncreatable, M, "This class is abstract", &uncreatable<ScenarioAction> },
         { 85, models, "ItemPickerList", C, S, nullptr, nullptr },
         { 86, models, "ItemPickerListFilter", C, S, nullptr, nullptr },
         { 87, models, "RealtimeNotificationsModel", C, S, nullptr, nullptr },
-        { 88, models, "RealtimeNotificationsModelFilter", C, L, nullptr, nullptr },
+        { 88, models, "RealtimeNotificationsModelFilter", C, S, nullptr, nullptr },
         { 89, models, "RtNotification", C, S, nullptr, nullptr },
         { 90, nullptr, "QList<QStringList>", Row::MetaType, M, nullptr, &valueType<QList<QStringList>> },
         { 91, nullptr, "map_guifunc", Row::MetaType, S, nullptr, nullptr },
@@ -207,8 +216,8 @@ QVector<Row> makeTable()
         { 97, pressim, "PresSimPref", C, M, nullptr, &creatable<ps_presencesimulation_t> },
         { 98, pressim, "PresSimRealtime", C, M, nullptr, &creatable<rt_presencesimulation_t> },
         { 99, pressim, "PresSimData", C, M, nullptr, &creatable<psi_data_t> },
-        { 100, converter, "ConvTerminal", C, L, nullptr, nullptr },
-        { 101, nullptr, "ConvTerminal", I, L, nullptr, nullptr },
+        { 100, converter, "ConvTerminal", C, Row::Converters, nullptr, nullptr },
+        { 101, nullptr, "ConvTerminal", I, Row::Converters, nullptr, nullptr },
     };
 }
 
@@ -237,6 +246,7 @@ void registerAllTypes()
     }
     stores::registerStoreTypes();
     registerDataModelTypes();
+    registerTerminalConverterTypes();
 }
 
 } // namespace dbman

@@ -15,7 +15,9 @@ struct RegistrationRow
     enum Kind { Singleton, Creatable, Uncreatable, Interface, MetaType };
     // Who registers the row. Later: the class comes with a library that is
     // not part of the program yet, which registers it when it arrives.
-    enum Registrar { Theme, DataModels, Stores, Manager, Later };
+    // Converters: the converters library, through the hook it installs
+    // (terminalconverters.h), since it sits above the manager.
+    enum Registrar { Theme, DataModels, Stores, Manager, Later, Converters };
 
     int number;
     const char* module; // null for interfaces and meta types

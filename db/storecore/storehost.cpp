@@ -1,5 +1,7 @@
 #include "storehost.h"
 
+#include <database/persistent/objects/elements/ps_object_element.h>
+
 #include <QPointer>
 
 namespace stores {
@@ -13,6 +15,23 @@ StoreHost::~StoreHost()
 {
     if (g_host == this)
         g_host = nullptr;
+}
+
+QString StoreHost::addElement(int typeEnum, database::persistent::objects::ps_object_element_t* element)
+{
+    Q_UNUSED(typeEnum)
+    // Taken over as the manager would, so callers never keep what they handed in.
+    if (element)
+        element->deleteLater();
+    return QString();
+}
+
+void StoreHost::updateElement(QString key, int typeEnum, database::persistent::objects::ps_object_element_t* element)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(typeEnum)
+    if (element)
+        element->deleteLater();
 }
 
 StoreHost* StoreHost::instance()

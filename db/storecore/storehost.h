@@ -10,8 +10,11 @@ class ItemStore;
 class NotifyStore;
 class RulesStore;
 class ScenaryStore;
+class SchedulerStore;
 namespace database::persistent::objects {
+class ps_object_element_t;
 class ps_object_scenary_t;
+class ps_object_scheduler_t;
 }
 
 namespace stores {
@@ -40,6 +43,35 @@ public:
         Q_UNUSED(key)
         return QString();
     }
+
+    // The element and scene operations the scene editor needs (the manager's
+    // own, same names). addElement and updateElement take the element over
+    // and release it; addElement waits for the core and gives the new key,
+    // empty when the element could not be added. updateScenary keeps the
+    // object. Without a manager nothing is sent and a new element has no key.
+    virtual QString addElement(int typeEnum, database::persistent::objects::ps_object_element_t* element);
+    virtual void updateElement(
+        QString key, int typeEnum, database::persistent::objects::ps_object_element_t* element);
+    virtual void deleteElement(QString key) { Q_UNUSED(key) }
+    virtual void updateScenary(database::persistent::objects::ps_object_scenary_t* scenary, QString key)
+    {
+        Q_UNUSED(scenary)
+        Q_UNUSED(key)
+    }
+    virtual void deleteScenary(QString key) { Q_UNUSED(key) }
+
+    // The project's time schedules; may be null.
+    virtual SchedulerStore* schedulerStore() const { return nullptr; }
+    // Sends a schedule to the core under key, new or changed; the key, or an
+    // empty text when it could not be sent. The caller keeps the object.
+    virtual QString addScheduler(database::persistent::objects::ps_object_scheduler_t* scheduler, const QString& key)
+    {
+        Q_UNUSED(scheduler)
+        Q_UNUSED(key)
+        return QString();
+    }
+    // Asks the core to delete the schedule under key.
+    virtual void deleteScheduler(const QString& key) { Q_UNUSED(key) }
 
     // Tells the user of a failure the stores met on the manager's behalf
     // (code is one of the manager's error numbers). The default drops it.

@@ -2,27 +2,88 @@
 
 #include "storecore/storeregistration.h"
 
+#include <database/definition/psi_type_state_presence_simulation.h>
 #include <database/presencesimulation/objects/psi_object_presencesimulation_day.h>
 #include <database/presencesimulation/objects/psi_object_presencesimulation_week.h>
 
+#include <QMetaProperty>
 #include <QQmlEngine>
 
 #include <algorithm>
 
+using database::definition::psi_type_state_presence_simulation_t;
 using database::persistent::dbs::ps_presencesimulation_t;
 using database::presencesimulation::psi_data_t;
+using database::presencesimulation::objects::psi_object_presencesimulation_day_t;
+using database::presencesimulation::objects::psi_object_presencesimulation_hour_t;
 using database::realtime::dbs::rt_presencesimulation_t;
 
-PresSimModel::PresSimModel(QObject* dbman)
-    : QAbstractListModel(nullptr)
-    , m_dbman(dbman)
+namespace {
+
+// The core keys weekdays and hours by number. Keys that are no number (none
+// should come) go after the numbers, in text order, so sorting never fails.
+QStringList numericOrder(QStringList keys)
 {
+    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
+        bool aNumber = false;
+        bool bNumber = false;
+        const int aValue = a.toInt(&aNumber);
+        const int bValue = b.toInt(&bNumber);
+        if (aNumber != bNumber)
+            return aNumber;
+        if (aNumber && aValue != bValue)
+            return aValue < bValue;
+        return a < b;
+    });
+    return keys;
+}
+
+psi_object_presencesimulation_day_t* dayOf(const psi_data_t* data, int weekday)
+{
+    if (!data || !data->getWeek())
+        return nullptr;
+    return data->getWeek()->getDays().value(QString::number(weekday), nullptr);
+}
+
+psi_object_presencesimulation_hour_t* hourOf(const psi_data_t* data, int weekday, int hour)
+{
+    const psi_object_presencesimulation_day_t* day = dayOf(data, weekday);
+    return day ? day->getHours().value(QString::number(hour), nullptr) : nullptr;
+}
+
+// Takes next in place of held: the old object is cut off from everything it
+// was connected to and released later, since QML may still hold it. The
+// object already held is kept as it is.
+template <class T> void replaceHeld(QPointer<T>& held, T* next)
+{
+    if (held == next)
+        return;
+    if (held) {
+        QObject::disconnect(held, nullptr, nullptr, nullptr);
+        held->deleteLater();
+    }
+    held = next;
+    if (next)
+        QQmlEngine::setObjectOwnership(next, QQmlEngine::CppOwnership);
+}
+
+} // namespace
+
+PresSimModel::PresSimModel(QObject* dbman)
+    : QAbstractListModel(nullptr), m_dbman(dbman), m_actions(new PresSimActionModel(this))
+{
+    QQmlEngine::setObjectOwnership(m_actions, QQmlEngine::CppOwnership);
+}
+
+PresSimModel::~PresSimModel()
+{
+    // QML may still hold the action list it read from this model.
+    m_actions->deleteLater();
 }
 
 int PresSimModel::rowCount(const QModelIndex& parent) const
 {
     Q_UNUSED(parent)
-    // The roles only name the model's properties; it has no rows.
     return 0;
 }
 
@@ -33,72 +94,123 @@ QVariant PresSimModel::data(const QModelIndex& index, int role) const
     return QString();
 }
 
-void PresSimModel::setPref(QObject* pref)
+QHash<int, QByteArray> PresSimModel::roleNames() const
 {
-    auto* next = qobject_cast<ps_presencesimulation_t*>(pref);
-    if (pref && !next)
-        qWarning("PresSimModel: a settings object of another class was refused");
-    if (next == m_pref)
-        return;
-    ps_presencesimulation_t* previous = m_pref;
-    m_pref = next;
-    if (m_pref) {
+    return {
+        { ROLE_WEEKDAYS, "weekdays" },
+        { ROLE_CUR_WEEKDAY, "current_weekday" },
+        { ROLE_CUR_WEEKDAY_HOURS, "hours" },
+        { ROLE_CUR_HOUR, "current_hour" },
+        { ROLE_ACTIONS, "actions" },
+    };
+}
+
+void PresSimModel::setPref(ps_presencesimulation_t* pref)
+{
+    replaceHeld(m_pref, pref);
+    if (m_pref)
         m_pref->setParent(this);
-        QQmlEngine::setObjectOwnership(m_pref, QQmlEngine::CppOwnership);
-    }
-    if (previous)
-        previous->deleteLater();
     emit prefChanged(m_pref);
+}
+
+void PresSimModel::setRtActions(rt_presencesimulation_t* rtActions)
+{
+    replaceHeld(m_rtActions, rtActions);
+    emit rt_actionsChanged(m_rtActions);
 }
 
 void PresSimModel::setPsidata(psi_data_t* data)
 {
-    if (data == m_psidata)
-        return;
-    psi_data_t* previous = m_psidata;
-    m_psidata = data;
-    m_weekdays.clear();
-    if (m_psidata) {
+    replaceHeld(m_psidata, data);
+    if (m_psidata)
         m_psidata->setParent(this);
-        QQmlEngine::setObjectOwnership(m_psidata, QQmlEngine::CppOwnership);
-        const auto days = m_psidata->getWeek()->getDays();
-        for (auto it = days.cbegin(); it != days.cend(); ++it) {
-            if (it.value() && !it.value()->getHours().isEmpty())
-                m_weekdays.append(it.key());
-        }
-        std::sort(m_weekdays.begin(), m_weekdays.end(),
-            [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    }
-    if (previous)
-        previous->deleteLater();
+
+    const QStringList weekdays = getWeekdays();
+    const QStringList hours = getHours();
+    int weekday = m_currentWeekday;
+    int hour = m_currentHour;
+    if (weekday > 0 && !weekdays.contains(QString::number(weekday)))
+        weekday = -1;
+    // Hour 0 is an hour like any other: gone from the data, it is no longer selected.
+    if (hour >= 0 && !hours.contains(QString::number(hour)))
+        hour = -1;
+
     emit psidataChanged(m_psidata);
+    emit weekdaysChanged(weekdays);
+    setCurrentWeekday(weekday);
+    setCurrentHour(hour);
 }
 
-void PresSimModel::setRtActions(QObject* rtActions)
+QStringList PresSimModel::getWeekdays() const
 {
-    auto* next = qobject_cast<rt_presencesimulation_t*>(rtActions);
-    if (next == m_rtActions)
-        return;
-    if (m_rtActions) {
-        disconnect(m_rtActions, nullptr, this, nullptr);
-        m_rtActions->deleteLater();
-    }
-    m_rtActions = next;
-    if (m_rtActions)
-        QQmlEngine::setObjectOwnership(m_rtActions, QQmlEngine::CppOwnership);
-    emit rt_actionsChanged(m_rtActions);
+    if (!m_psidata || !m_psidata->getWeek())
+        return {};
+    return numericOrder(m_psidata->getWeek()->getDays().keys());
+}
+
+QStringList PresSimModel::getHours() const
+{
+    const psi_object_presencesimulation_day_t* day = dayOf(m_psidata, m_currentWeekday);
+    return day ? numericOrder(day->getHours().keys()) : QStringList();
 }
 
 int PresSimModel::getStatusEnum() const
 {
     if (!m_pref)
         return PRES_SIM_STATUS_STOP;
-    const QString state = m_pref->getStateText();
-    if (state == QLatin1String("play"))
+    const QString state = m_pref->getState().ToString();
+    if (state == psi_type_state_presence_simulation_t::play.ToString())
         return PRES_SIM_STATUS_PLAY;
-    if (state == QLatin1String("rec"))
+    if (state == psi_type_state_presence_simulation_t::rec.ToString())
         return PRES_SIM_STATUS_REC;
     return PRES_SIM_STATUS_STOP;
+}
+
+void PresSimModel::setCurrentWeekday(int day)
+{
+    m_currentWeekday = day;
+    reloadActions();
+    emit hoursChanged(getHours());
+    emit currentWeekdayChanged(day);
+}
+
+void PresSimModel::setCurrentHour(int hour)
+{
+    m_currentHour = hour;
+    reloadActions();
+    emit currentHourChanged(hour);
+}
+
+void PresSimModel::reloadActions()
+{
+    if (const psi_object_presencesimulation_hour_t* hour = hourOf(m_psidata, m_currentWeekday, m_currentHour))
+        m_actions->load(hour->getMinutes());
+    emit actionsChanged(m_actions);
+}
+
+ps_presencesimulation_t* PresSimModel::createPsiFrom(ps_presencesimulation_t* psi)
+{
+    if (!psi) {
+        qWarning("PresSimModel::createPsiFrom: no settings object to copy");
+        return nullptr;
+    }
+    auto* copy = new ps_presencesimulation_t(this);
+    const QMetaObject* meta = psi->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QVariant value = property.read(psi);
+        if (value.isValid())
+            copy->setProperty(property.name(), value);
+    }
+    QQmlEngine::setObjectOwnership(copy, QQmlEngine::CppOwnership);
+    return copy;
+}
+
+void PresSimModel::set(int index, const QVariant& value, int role)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(value)
+    Q_UNUSED(role)
 }
 
 namespace {

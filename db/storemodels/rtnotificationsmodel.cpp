@@ -115,8 +115,9 @@ QVariant RtNotificationsModel::data(const QModelIndex& index, int role) const
 
 bool RtNotificationsModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != READ || !index.isValid()
-        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // A view may hand back an index it kept from before the last refill,
+    // which can point past the list now.
+    if (role != READ || !index.isValid() || index.model() != this || index.row() >= m_rows.size())
         return false;
     requestRead(m_rows.at(index.row()), value.toBool());
     return true;

@@ -53,7 +53,8 @@ private slots:
         QTest::addColumn<int>("index");
         const auto& table = dbman::registrationTable();
         for (int i = 0; i < table.size(); ++i) {
-            if (table[i].registrar != RegistrationRow::Later)
+            // The converters library registers its rows; its own tests check them.
+            if (table[i].registrar != RegistrationRow::Later && table[i].registrar != RegistrationRow::Converters)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(table[i].number).arg(table[i].name))) << i;
         }
     }

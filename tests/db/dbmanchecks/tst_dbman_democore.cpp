@@ -2,9 +2,7 @@
 // (tavodesk-testcore --demo on a private mosquitto): it passes every check
 // of the build as it stands, so a demo start repairs nothing.
 
-#include "offlinecore.h"
-
-#include "../../net/coreprocess.h"
+#include "democoreclient.h"
 
 #include <elementstore/elementstore.h>
 #include <itemstore/itemstore.h>
@@ -13,7 +11,6 @@
 
 using namespace checks;
 using namespace netmantest;
-using testsupport::MosquittoBroker;
 
 class TestDbManDemoCore : public QObject
 {
@@ -22,27 +19,14 @@ class TestDbManDemoCore : public QObject
 private slots:
     void theDemoPassesEveryCheckUnchanged()
     {
-        MosquittoBroker broker;
-        QVERIFY2(broker.start(), qPrintable(broker.errorString()));
-        CoreProcess core;
-        QVERIFY(core.startOn(broker, { "--demo" }));
-        ConfigRoot root;
-        QVERIFY(root.writeBrokerConfig("1", brokerGlobal(broker)));
-
-        NetManThread thread;
-        StatusTrail statuses(thread.netman);
-        QJsonObject loaded;
-        QObject guard;
-        connect(
-            thread.netman, &NetMan::reloadDb, &guard, [&loaded](const QJsonObject& json) { loaded = json; });
-        thread.initialize(NetMan::NET_MAN_MODE_CLIENT, false, "1", root.path(), false, broker.host(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(statuses.connectStatuses().contains("6") && !loaded.isEmpty(), WAIT_MS);
+        DemoCoreClient client;
+        QVERIFY(client.start());
 
         {
             DbMan db;
-            db.setNetworkManager(thread.netman);
+            db.setNetworkManager(client.thread->netman);
             Sent sent(&db);
-            db.createDatabase(loaded);
+            db.createDatabase(client.loaded);
             QTest::qWait(500);
             QCOMPARE(sent.total(), 0);
             // What the core holds is what the manager shows.

@@ -253,6 +253,15 @@ void TstNotificationModels::readRequests()
     for (const QList<QVariant>& signal : qAsConst(system) + qAsConst(user))
         QCOMPARE(signal.at(1).toBool(), true);
     QCOMPARE(system.at(1).at(0).toString(), QString("2"));
+
+    // A view may still hold an index of the list before the core's answer
+    // shortened it: that row is gone, and nothing is asked for it.
+    const QModelIndex stale = model.index(4);
+    model.setNotifications(rtList("1:u", &owner), {});
+    system.clear();
+    user.clear();
+    QVERIFY(!model.setData(stale, true, RtNotificationsModel::READ));
+    QCOMPARE(system.count() + user.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstNotificationModels)

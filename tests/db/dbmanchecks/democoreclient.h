@@ -1,0 +1,45 @@
+#pragma once
+
+// The program's network manager as a client of tavodesk-testcore --demo on a
+// private mosquitto: started, connected, and holding the core's project.
+// Needs TESTCORE (the test core's path) defined for the test.
+
+#include "offlinecore.h"
+
+#include "../../net/coreprocess.h"
+
+#include <QDebug>
+
+#include <memory>
+
+namespace checks {
+
+struct DemoCoreClient
+{
+    testsupport::MosquittoBroker broker;
+    netmantest::CoreProcess core;
+    netmantest::ConfigRoot root;
+    std::unique_ptr<netmantest::NetManThread> thread;
+    // The project of the network manager's last reloadDb.
+    QJsonObject loaded;
+    QObject guard;
+
+    bool start()
+    {
+        if (!broker.start()) {
+            qWarning().noquote() << broker.errorString();
+            return false;
+        }
+        if (!core.startOn(broker, { "--demo" }) || !root.writeBrokerConfig("1", netmantest::brokerGlobal(broker)))
+            return false;
+        thread = std::make_unique<netmantest::NetManThread>();
+        netmantest::StatusTrail statuses(thread->netman);
+        QObject::connect(
+            thread->netman, &NetMan::reloadDb, &guard, [this](const QJsonObject& json) { loaded = json; });
+        thread->initialize(NetMan::NET_MAN_MODE_CLIENT, false, "1", root.path(), false, broker.host(), true);
+        return QTest::qWaitFor(
+            [&] { return statuses.connectStatuses().contains("6") && !loaded.isEmpty(); }, netmantest::WAIT_MS);
+    }
+};
+
+} // namespace checks
