@@ -49,6 +49,7 @@ class PageStrip;
 class StripEditing;
 class DetailViews;
 class AppLocalLog;
+class EtsImport;
 
 namespace utility::logs {
 class classlogs;
@@ -519,6 +520,11 @@ public:
     Q_INVOKABLE void etsImportFinalize();
     Q_INVOKABLE void etsImportSetDpt(QString key, int typeEnum);
     Q_INVOKABLE void etsImportAbort();
+    // The lines the last read left out, one text each, for the process page.
+    Q_INVOKABLE QStringList etsImportSkippedLines();
+    void etsImportClearData();
+    // The import behind the members above (etsforward.cpp), made on first use.
+    EtsImport* etsImport();
 
     // The helpers' view of the object.
     DbMan* dbMan() const { return m_dbman; }
@@ -753,6 +759,7 @@ private:
     bool m_adminOnPanel = false;
     bool m_adminOnSmartDevice = false;
     PrefModel* m_etsImportSetDptModel = nullptr;
+    EtsImport* m_etsImport = nullptr;
 
     // The helpers by concern.
     std::unique_ptr<AppStartup> m_startup;

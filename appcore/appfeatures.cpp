@@ -1,5 +1,5 @@
 // Members whose features come with later work: files, the preference stack
-// and its wizards and the ETS import. They keep the interface the views call; until
+// and its wizards. They keep the interface the views call; until
 // their work lands they do nothing (or hand back nothing).
 
 #include "appcore.h"
@@ -60,12 +60,3 @@ void AppCore::showEtsImportRuleDetail(int index)
 }
 void AppCore::onProcessScanDevicesResult(QList<QStringList>, bool) { }
 void AppCore::onProcessResolvedDeviceAddress(QString) { }
-
-// The ETS import.
-void AppCore::etsImportStart(QVariantMap) { }
-void AppCore::etsImportApplyUpdates() { }
-void AppCore::etsImportApplyRules() { }
-void AppCore::etsImportFinalize() { }
-void AppCore::etsImportSetDpt(QString, int) { }
-void AppCore::etsImportAbort() { }
-void AppCore::onEtsImportDone() { }
