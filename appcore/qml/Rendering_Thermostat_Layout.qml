@@ -66,7 +66,14 @@ Item {
             anchors.fill: parent
             columns: 2
             readonly property real cellWidth: width / 2
-            readonly property real cellHeight: Math.max(16, Math.min(40, height / 3))
+            // Entries share the height by the rows they fill, so a tile showing two or
+            // four of them gives each more room than one showing all five.
+            readonly property int shownEntries: (_thermoLayout.opmShown ? 1 : 0) + (_thermoLayout.fanShown ? 1 : 0)
+                                                + (_thermoLayout.enableStatusHeatingCooling ? 1 : 0)
+                                                + (_thermoLayout.enableSpCalc ? 1 : 0)
+                                                + (_thermoLayout.enableHumidity ? 1 : 0)
+            readonly property int rows: Math.max(2, Math.ceil(shownEntries / columns))
+            readonly property real cellHeight: Math.max(16, Math.min(40, height / rows))
 
             Item {
                 objectName: "opmEntry"
