@@ -759,6 +759,8 @@ private:
     bool m_adminOnPanel = false;
     bool m_adminOnSmartDevice = false;
     PrefModel* m_etsImportSetDptModel = nullptr;
+    // The device scan page's list of the last scan result; replaced by each result.
+    PrefModel* m_scanModel = nullptr;
     EtsImport* m_etsImport = nullptr;
 
     // The helpers by concern.

@@ -58,5 +58,3 @@ void AppCore::showEtsImportRuleDetail(int index)
     if (QObject* root = getRoot())
         QMetaObject::invokeMethod(root, "adminWizardEtsImportRule", Q_ARG(QVariant, index));
 }
-void AppCore::onProcessScanDevicesResult(QList<QStringList>, bool) { }
-void AppCore::onProcessResolvedDeviceAddress(QString) { }

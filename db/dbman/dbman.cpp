@@ -403,6 +403,10 @@ void DbMan::requestSetRtUserDescription(QString key, QString description) { emit
 
 void DbMan::requestDeleteRtUser(QString key)
 {
+    // The client page asks before it deletes, but only the administrator may take a client's
+    // access away, whatever the view allowed.
+    if (refusedWithoutAdmin(QStringLiteral("requestDeleteRtUser")))
+        return;
     emit dbShowLoadingScreen();
     m_delete_rt_user_timer->start();
     emit dbRequestDeleteRtUser(key);

@@ -3441,6 +3441,46 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <comment>Get Pavonis drives internal memory label</comment>
         <translation>Interner Speicher</translation>
     </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Sequence editor check: element with empty function map message</comment>
+        <translation>Ungültige Konfiguration!</translation>
+    </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Sequence editor check: sequence with empty sequence id message</comment>
+        <translation>Ungültige Konfiguration!</translation>
+    </message>
+    <message>
+        <source>Impossible edit/create sequence for element with empty function map; please correct and retry</source>
+        <comment>Sequence editor check: element with empty function map description</comment>
+        <translation>Sequenzen können für ein Element mit leerer Funktionszuordnung nicht bearbeitet oder angelegt werden; bitte korrigieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Impossible edit sequence with missing id; please correct and retry</source>
+        <comment>Sequence editor check: sequence with empty sequence id description</comment>
+        <translation>Eine Sequenz ohne ID kann nicht bearbeitet werden; bitte korrigieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Time schedule editor check: element with empty function map message</comment>
+        <translation>Ungültige Konfiguration!</translation>
+    </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Time schedule editor check: sequence with empty sequence id message</comment>
+        <translation>Ungültige Konfiguration!</translation>
+    </message>
+    <message>
+        <source>Impossible edit/create time schedulings for element with empty function map; please correct and retry</source>
+        <comment>Sequence editor check: element with empty function map description</comment>
+        <translation>Zeitprogramme können für ein Element ohne Funktionen nicht bearbeitet oder angelegt werden; bitte korrigieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Impossible edit/create time schedulings for sequence with missing id; please correct and retry</source>
+        <comment>Time schedule editor check: sequence with empty scenario id description</comment>
+        <translation>Zeitprogramme können für eine Sequenz ohne Kennung nicht bearbeitet oder angelegt werden; bitte korrigieren und erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>main_Loading</name>
@@ -3536,6 +3576,71 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <source>No notifications to show.</source>
         <comment>Notification center: empty list</comment>
         <translation>Keine Benachrichtigungen vorhanden.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment></comment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment></comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment></comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment></comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment></comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment></comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <comment></comment>
+        <translation>Ungelesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment></comment>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <comment> Notification Center: mark all notifications as read</comment>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <comment> Notification Center: delete all notifications</comment>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>No notifications to display...</source>
+        <comment>The message to show, when the notifications list is empty.</comment>
+        <translation>Keine Benachrichtigungen vorhanden...</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <comment>Notification Center: delete all notifications, question</comment>
+        <translation>Alle Benachrichtigungen löschen?</translation>
+    </message>
+    <message>
+        <source>The system and user notifications are removed for every user.</source>
+        <comment>Notification Center: delete all notifications, description</comment>
+        <translation>Die System- und Benutzerbenachrichtigungen werden für alle Benutzer entfernt.</translation>
     </message>
 </context>
 <context>
@@ -4032,6 +4137,889 @@ TASTE</translation>
         <source>December</source>
         <comment>Month name</comment>
         <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import</name>
+    <message>
+        <source>Choose driver</source>
+        <comment></comment>
+        <translation>Treiber wählen</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <comment></comment>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>File selection required!</source>
+        <comment></comment>
+        <translation>Dateiauswahl erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment></comment>
+        <translation>Bitte eine gültige, aus ETS exportierte OPC-Exportdatei (*.esf) auswählen</translation>
+    </message>
+    <message>
+        <source>Driver required!</source>
+        <comment></comment>
+        <translation>Treiber erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please select a valid KNX driver</source>
+        <comment></comment>
+        <translation>Bitte einen gültigen KNX-Treiber auswählen</translation>
+    </message>
+    <message>
+        <source>Import file not found!</source>
+        <comment></comment>
+        <translation>Importdatei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Selected import file not found, please select a valid import file</source>
+        <comment></comment>
+        <translation>Die gewählte Importdatei wurde nicht gefunden, bitte eine gültige Importdatei auswählen</translation>
+    </message>
+    <message>
+        <source>ETS Import</source>
+        <comment></comment>
+        <translation>ETS-Import</translation>
+    </message>
+    <message>
+        <source>Select ETS OPC-Export file</source>
+        <comment></comment>
+        <translation>ETS-OPC-Exportdatei auswählen</translation>
+    </message>
+    <message>
+        <source>KNX driver</source>
+        <comment></comment>
+        <translation>KNX-Treiber</translation>
+    </message>
+    <message>
+        <source>KNX driver to apply</source>
+        <comment></comment>
+        <translation>Zu verwendender KNX-Treiber</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment></comment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Import options</source>
+        <comment></comment>
+        <translation>Importoptionen</translation>
+    </message>
+    <message>
+        <source>Import rules</source>
+        <comment></comment>
+        <translation>Importregeln</translation>
+    </message>
+    <message>
+        <source>Setup import automtism</source>
+        <comment></comment>
+        <translation>Import-Automatik einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_Opt</name>
+    <message>
+        <source>Delete existing</source>
+        <comment></comment>
+        <translation>Vorhandene löschen</translation>
+    </message>
+    <message>
+        <source>Delete all existing datapoints</source>
+        <comment></comment>
+        <translation>Alle vorhandenen Datenpunkte löschen</translation>
+    </message>
+    <message>
+        <source>Append new</source>
+        <comment></comment>
+        <translation>Neue hinzufügen</translation>
+    </message>
+    <message>
+        <source>Append new datapoints</source>
+        <comment></comment>
+        <translation>Neue Datenpunkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update existing</source>
+        <comment></comment>
+        <translation>Vorhandene aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update existing datapoints</source>
+        <comment></comment>
+        <translation>Vorhandene Datenpunkte aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove missing</source>
+        <comment></comment>
+        <translation>Fehlende entfernen</translation>
+    </message>
+    <message>
+        <source>Remove existing datapoints missing in import file</source>
+        <comment></comment>
+        <translation>Vorhandene Datenpunkte entfernen, die in der Importdatei fehlen</translation>
+    </message>
+    <message>
+        <source>Apply import rules</source>
+        <comment></comment>
+        <translation>Importregeln anwenden</translation>
+    </message>
+    <message>
+        <source>Enable/Disable import rules</source>
+        <comment></comment>
+        <translation>Importregeln ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment></comment>
+        <translation>Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_S1</name>
+    <message>
+        <source>Tasks</source>
+        <comment></comment>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Finalize</source>
+        <comment></comment>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <comment></comment>
+        <translation>in Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort?</source>
+        <comment></comment>
+        <translation>Wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Finalizing timed out!</source>
+        <comment></comment>
+        <translation>Zeitüberschreitung beim Abschließen!</translation>
+    </message>
+    <message>
+        <source>Finalizing import timed out, please retry</source>
+        <comment></comment>
+        <translation>Beim Abschließen des Imports ist die Zeit abgelaufen, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Skipped lines: %1</source>
+        <comment></comment>
+        <translation>Übersprungene Zeilen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_S2</name>
+    <message>
+        <source>Choose datapoint type</source>
+        <comment></comment>
+        <translation>Datenpunkttyp wählen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_ClientMan</name>
+    <message>
+        <source>Clients</source>
+        <comment>PrefStack_Config_ClientMan: Client management title</comment>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <comment>PrefStack_Config_ClientMan: Client enabled label</comment>
+        <translation>AKTIVIERT</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <comment>PrefStack_Config_ClientMan: Client disabled label</comment>
+        <translation>DEAKTIVIERT</translation>
+    </message>
+    <message>
+        <source>Delete client?</source>
+        <comment>PrefStack_Config_ClientMan: Delete client confirmation title</comment>
+        <translation>Client löschen?</translation>
+    </message>
+    <message>
+        <source>The client "%1" loses its access to the installation.</source>
+        <comment>PrefStack_Config_ClientMan: Delete client confirmation description</comment>
+        <translation>Der Client „%1“ verliert seinen Zugang zur Installation.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_ClientMan_Detail</name>
+    <message>
+        <source>Add client</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Add new client title</comment>
+        <translation>Client hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Name required msg title</comment>
+        <translation>Name erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Name required msg description</comment>
+        <translation>Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Pairing failed!</source>
+        <comment>Pairing failed title</comment>
+        <translation>Kopplung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Code confirmation timeout reached</source>
+        <comment>Pairing failed: timeout reached</comment>
+        <translation>Zeit für die Codebestätigung abgelaufen</translation>
+    </message>
+    <message>
+        <source>Request pairing code failed</source>
+        <comment>Pairing failed: request pairing code failed</comment>
+        <translation>Anfordern des Kopplungscodes fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Wrong code entered %1 times; max %1 tries allowed</source>
+        <comment>Pairing failed: wrong code entered too often</comment>
+        <translation>Falscher Code %1-mal eingegeben; höchstens %1 Versuche erlaubt</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <comment>Pairing failed: unknown error</comment>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Please retry</source>
+        <comment>Pairing failed: generic failure, retry</comment>
+        <translation>Bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Pairing Success!</source>
+        <comment>Pairing success title</comment>
+        <translation>Kopplung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Succesfully paired: </source>
+        <comment>Pairing success description</comment>
+        <translation>Erfolgreich gekoppelt: </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Name title</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter client name</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Client name placeholder</comment>
+        <translation>Clientnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Enable client title</comment>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable access for this client</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Enable client description</comment>
+        <translation>Zugang für diesen Client aktivieren</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Valid pairing code title</comment>
+        <translation>Kopplungscode</translation>
+    </message>
+    <message>
+        <source>Generate pairing code</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Generate pairing code title</comment>
+        <translation>Kopplungscode erzeugen</translation>
+    </message>
+    <message>
+        <source>Enter this code on the target device</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Valid pairing code description title</comment>
+        <translation>Geben Sie diesen Code am Zielgerät ein</translation>
+    </message>
+    <message>
+        <source>Click to generate pairing code</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Generate pairing code description title</comment>
+        <translation>Klicken, um einen Kopplungscode zu erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Cloud</name>
+    <message>
+        <source>Cloud</source>
+        <comment>PrefStack_Config_Cloud: Cloud sub menu title</comment>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>PrefStack_Config_Cloud: Go to login config</comment>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Manage cloud crendentials</source>
+        <comment>PrefStack_Config_Device_Cloud: Go to login config sub title</comment>
+        <translation>Cloud-Zugangsdaten verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Cloud_Login</name>
+    <message>
+        <source>Cloud Login Success</source>
+        <comment>Dialog title when successful</comment>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>You are now all set up to use your device with the cloud!</source>
+        <comment>Dialog description when successful</comment>
+        <translation>Ihr Gerät ist jetzt für die Cloud eingerichtet!</translation>
+    </message>
+    <message>
+        <source>Cloud Login Error</source>
+        <comment>Dialog title when erroneous</comment>
+        <translation>Fehler bei der Cloud-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Invalid credentials</source>
+        <comment>Dialog description if invalid credentials provided</comment>
+        <translation>Ungültige Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>There was an error requesting your cloud token</source>
+        <comment>Dialog description if invalid token information retrieved</comment>
+        <translation>Beim Anfordern Ihres Cloud-Tokens ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>There was an error while sending your login request</source>
+        <comment>Dialog description for an unknown error</comment>
+        <translation>Beim Senden Ihrer Anmeldung ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Missing username/email</source>
+        <comment>Dialog title if username is missing</comment>
+        <translation>Benutzername/E-Mail fehlt</translation>
+    </message>
+    <message>
+        <source>Please provide a username or email</source>
+        <comment>Dialog description if username is missing</comment>
+        <translation>Bitte geben Sie einen Benutzernamen oder eine E-Mail-Adresse an</translation>
+    </message>
+    <message>
+        <source>Missing password</source>
+        <comment>Dialog title if password is missing</comment>
+        <translation>Passwort fehlt</translation>
+    </message>
+    <message>
+        <source>Please provide a password</source>
+        <comment>Dialog description if password is missing</comment>
+        <translation>Bitte geben Sie ein Passwort an</translation>
+    </message>
+    <message>
+        <source>Missing device identification</source>
+        <comment>Dialog text to show when installation description empty</comment>
+        <translation>Gerätebezeichnung fehlt</translation>
+    </message>
+    <message>
+        <source>Please enter a device identification</source>
+        <comment>Dialog description to show when installation description empty</comment>
+        <translation>Bitte geben Sie eine Gerätebezeichnung ein</translation>
+    </message>
+    <message>
+        <source>Cloud already initialized</source>
+        <comment>Dialog text to show when Cloud token already exists</comment>
+        <translation>Cloud bereits eingerichtet</translation>
+    </message>
+    <message>
+        <source>Initialize Cloud connection again?</source>
+        <comment>Dialog description to show when Cloud token already exists</comment>
+        <translation>Cloud-Verbindung neu einrichten?</translation>
+    </message>
+    <message>
+        <source>Cloud Login</source>
+        <comment>PrefStack_Config_Cloud_Login: Cloud Login config menu title</comment>
+        <translation>Cloud-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>PrefStack_Config_Cloud_Login: Enable cloud services</comment>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Enable cloud services</source>
+        <comment>PrefStack_Config_Device_Notifications: Enable cloud services subtitle</comment>
+        <translation>Cloud-Dienste aktivieren</translation>
+    </message>
+    <message>
+        <source>Username/email</source>
+        <comment>PrefStack_Config_Cloud_Login: Username title</comment>
+        <translation>Benutzername/E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>PrefStack_Config_Cloud_Login: Password title</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Installation ID</source>
+        <comment>PrefStack_Config_Cloud_Login: Installation ID</comment>
+        <translation>Installations-ID</translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <comment>PrefStack_Config_Cloud_Login: Installation Description</comment>
+        <translation>Gerätebezeichnung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;If you aren't registered yet, please register your account via &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</source>
+        <comment>Text information, so the user can register a cloud account.</comment>
+        <translation>&lt;html&gt;Falls Sie noch nicht registriert sind, registrieren Sie Ihr Konto bitte unter &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <comment>PrefStack_Config_Cloud_Login: Cloud status connecting</comment>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>You are connected!</source>
+        <comment>PrefStack_Config_Cloud_Login: Cloud status connected</comment>
+        <translation>Sie sind verbunden!</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Devices_Pairing_Scan</name>
+    <message>
+        <source>Devices</source>
+        <comment>PrefStack_Config_Device_Detail_Pairing_scan: pairing scan devices list title</comment>
+        <translation>Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario_Overview</name>
+    <message>
+        <source>Sequences</source>
+        <comment>The header for Scenario_Overview</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want delete the sequence?</source>
+        <comment>The message to show if the user wants to delete a sequence</comment>
+        <translation>Möchten Sie die Sequenz wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Max. allowed element count reached: %1</source>
+        <comment>Message to show for too max. element count reached, when trying to create new sequence</comment>
+        <translation>Maximal zulässige Anzahl an Elementen erreicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario_ActionList</name>
+    <message>
+        <source>Sequence</source>
+        <comment>The header for Scenario_ActionList page</comment>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name of the sequence</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>New sequence</source>
+        <comment>The placeholder name for a new sequence</comment>
+        <translation>Neue Sequenz</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the sequence.</source>
+        <comment>The Message to show when the user forgot to enter the name for a sequence</comment>
+        <translation>Bitte geben Sie einen Namen für die Sequenz ein.</translation>
+    </message>
+    <message>
+        <source>Please add at lest one action.</source>
+        <comment>The Message to show when the user forgot to add at least one action to a sequence</comment>
+        <translation>Bitte fügen Sie mindestens eine Aktion hinzu.</translation>
+    </message>
+    <message>
+        <source>Too many elements per room (max %1 per room)</source>
+        <comment>Message to show for too many element per room</comment>
+        <translation>Zu viele Elemente pro Raum (max. %1 pro Raum)</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <comment>Delay in seconds</comment>
+        <translation>Verzögerung</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation</name>
+    <message>
+        <source>Presence simulation</source>
+        <comment>Rendering_PresenceSimulation: Rendering name</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_Detail</name>
+    <message>
+        <source>Presence simulation</source>
+        <comment>Rendering_PresenceSimulation_Detail: Rendering name</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <comment>Rendering_PresenceSimulation_Detail: last action label</comment>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>Rendering_PresenceSimulation_Detail: next action label</comment>
+        <translation>Als Nächstes</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettings</name>
+    <message>
+        <source>Presence simulation settings</source>
+        <comment>Rendering_PresenceSimulation_DetailSettings: Settings title</comment>
+        <translation>Einstellungen der Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>Rendering_PResenceSimulation_DetailSettings: Record title</comment>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <comment>Rendering_PResenceSimulation_DetailSettings: Playback title</comment>
+        <translation>Wiedergabe</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettingsData</name>
+    <message>
+        <source>Presence simulation record</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Record title</comment>
+        <translation>Aufzeichnung der Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Week</comment>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete action</comment>
+        <translation>Möchten Sie die Aktion wirklich löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete hour</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete hour</comment>
+        <translation>Möchten Sie die Stunde wirklich löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete day</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete day</comment>
+        <translation>Möchten Sie den Tag wirklich löschen</translation>
+    </message>
+    <message>
+        <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete warning</comment>
+        <translation>Wenn Sie einen Zeitabschnitt löschen, versucht die Anwesenheitssimulation, die Aktionen eines anderen passenden Zeitabschnitts auszuführen!</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete all recorded data?</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete all data</comment>
+        <translation>Möchten Sie wirklich alle aufgezeichneten Daten löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettingsEdit</name>
+    <message>
+        <source>Edit action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Edit action title</comment>
+        <translation>Aktion bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Edit action title</comment>
+        <translation>Aktion hinzufügen</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Day title</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Time title</comment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Action title</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Invalid value title</comment>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettingsElements</name>
+    <message>
+        <source>Presence simulation playback</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsElements: Playback title</comment>
+        <translation>Wiedergabe der Anwesenheitssimulation</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins_PresSim</name>
+    <message>
+        <source>Presence simulation</source>
+        <comment>PrefStack_Config_PresSim: Presence simulation title</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>Enable presence simulation</source>
+        <comment>PrefStack_Config_PresSim: enable presence simulation title</comment>
+        <translation>Anwesenheitssimulation aktivieren</translation>
+    </message>
+    <message>
+        <source>When presence simulation configuration is changed or according datapoints are changed externally,the presence simulation recorded data may become inconsistent and lead to unpredictable situations when switching to playback mode: the playback of the inconsistent data may trigger changed datapoints which were not meant to be triggered by the presence simulation.
+
+Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
+        <comment>PrefStack_Config_PresSim: Manage recorded data warning title</comment>
+        <translation>Wenn die Konfiguration der Anwesenheitssimulation oder die zugehörigen Datenpunkte extern geändert werden, können die aufgezeichneten Daten der Anwesenheitssimulation inkonsistent werden und beim Wechsel in die Wiedergabe zu unvorhersehbaren Situationen führen: Die Wiedergabe inkonsistenter Daten kann geänderte Datenpunkte auslösen, die nicht von der Anwesenheitssimulation ausgelöst werden sollten.
+
+Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder Wiedergabe der Anwesenheitssimulation betreffen könnte, alle aufgezeichneten Daten zu löschen!</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_Overview</name>
+    <message>
+        <source>Time Schedule: Overview</source>
+        <comment>The header for TimeSchedule_Overview</comment>
+        <translation>Zeitprogramm: Übersicht</translation>
+    </message>
+    <message>
+        <source>Are you sure you want delete the schedule?</source>
+        <comment>The message to show if the user wants to delete a schedule</comment>
+        <translation>Möchten Sie das Zeitprogramm wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Too many schedules (max %1)</source>
+        <comment>The message to show for too many schedules per element</comment>
+        <translation>Zu viele Zeitprogramme (höchstens %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_TaskList</name>
+    <message>
+        <source>Time Schedule: Task List</source>
+        <comment>The header for TimeSchedule_TaskList</comment>
+        <translation>Zeitprogramm: Aufgaben</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the schedule.</source>
+        <comment>The message to show when the user forgot to enter a name for a schedule</comment>
+        <translation>Bitte geben Sie einen Namen für das Zeitprogramm ein.</translation>
+    </message>
+    <message>
+        <source>Please add at least one task to the schedule.</source>
+        <comment>The message to show when the user forgot to add at least one task to a new schedule</comment>
+        <translation>Bitte fügen Sie dem Zeitprogramm mindestens eine Aufgabe hinzu.</translation>
+    </message>
+    <message>
+        <source>Too many tasks (max %1 per schedule)</source>
+        <comment>The mssage to show when the schedule limit per element is reached</comment>
+        <translation>Zu viele Aufgaben (höchstens %1 pro Zeitprogramm)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name label for a schedule</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <comment>The placeholder for a new schedule</comment>
+        <translation>Neues Zeitprogramm</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>Validity range label</comment>
+        <translation>Gültig</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_ActionList</name>
+    <message>
+        <source>Time Schedule: Action List</source>
+        <comment>The Header for the TimeSchedule_ActionList page</comment>
+        <translation>Zeitprogramm: Aktionen</translation>
+    </message>
+    <message>
+        <source>Action required!</source>
+        <comment>TimeSchedule_ActionList: Action required title</comment>
+        <translation>Aktion erforderlich!</translation>
+    </message>
+    <message>
+        <source>Task without action cannot be saved, please add at least one action</source>
+        <comment>TimeSchedule_ActionList: Action required description</comment>
+        <translation>Eine Aufgabe ohne Aktion kann nicht gespeichert werden, bitte fügen Sie mindestens eine Aktion hinzu</translation>
+    </message>
+    <message>
+        <source>Not all Actions are correctly set</source>
+        <comment>Message to show, when an action is not correctly configured.</comment>
+        <translation>Nicht alle Aktionen sind richtig eingestellt</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_TaskList_Detail</name>
+    <message>
+        <source>Time Schedule: Task List Detail</source>
+        <comment>The Header for the TimeSchedule_TaskList_Detail page</comment>
+        <translation>Zeitprogramm: Aufgabe</translation>
+    </message>
+    <message>
+        <source>Action list</source>
+        <comment>TimeSchedule_TaskList_Detail: Next button description</comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>To be performed</source>
+        <comment>Cron Task recurrence: daily, weekly, ...</comment>
+        <translation>Auszuführen</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection daily</comment>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection weekly</comment>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection monthly</comment>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection yearly</comment>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection once</comment>
+        <translation>einmalig</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>TimeSchedule_TaskList_Detail: Monthly selection label for calendar day</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>weekday</source>
+        <comment>TimeSchedule_TaskList_Detail: Monthly selection label for x.weekday of the month</comment>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Monthly CRON recurrence</comment>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>of every month.</source>
+        <comment>Monthly CRON recurrence</comment>
+        <translation>jedes Monats.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <comment>Weekday name</comment>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <comment>Weekday name</comment>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <comment>Weekday name</comment>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <comment>Weekday name</comment>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <comment>Weekday name</comment>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <comment>Weekday name</comment>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <comment>Weekday name</comment>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Yearly CRON recurrence</comment>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>of every year</source>
+        <comment>Yearly CRON recurrence</comment>
+        <translation>jedes Jahres</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <comment>One time CRON recurrence</comment>
+        <translation>Einmalig am</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_TaskList_Detail_Chooser</name>
+    <message>
+        <source>Time</source>
+        <comment>Time label (clock, sunrise, sunset)</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: Type clock</comment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: Type sunrise</comment>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: Type sunset</comment>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: astroclock offset hours unit</comment>
+        <translation>Std.</translation>
     </message>
 </context>
 </TS>

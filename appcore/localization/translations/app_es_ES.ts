@@ -3441,6 +3441,46 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <comment>Get Pavonis drives internal memory label</comment>
         <translation>Memoria interna</translation>
     </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Sequence editor check: element with empty function map message</comment>
+        <translation>¡Configuración no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Sequence editor check: sequence with empty sequence id message</comment>
+        <translation>¡Configuración no válida!</translation>
+    </message>
+    <message>
+        <source>Impossible edit/create sequence for element with empty function map; please correct and retry</source>
+        <comment>Sequence editor check: element with empty function map description</comment>
+        <translation>No se pueden editar ni crear secuencias para un elemento con el mapa de funciones vacío; corríjalo y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Impossible edit sequence with missing id; please correct and retry</source>
+        <comment>Sequence editor check: sequence with empty sequence id description</comment>
+        <translation>No se puede editar una secuencia sin identificador; corríjalo y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Time schedule editor check: element with empty function map message</comment>
+        <translation>¡Configuración no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid configuration!</source>
+        <comment>Time schedule editor check: sequence with empty sequence id message</comment>
+        <translation>¡Configuración no válida!</translation>
+    </message>
+    <message>
+        <source>Impossible edit/create time schedulings for element with empty function map; please correct and retry</source>
+        <comment>Sequence editor check: element with empty function map description</comment>
+        <translation>No se pueden editar ni crear programaciones horarias para un elemento sin funciones; corríjalo y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Impossible edit/create time schedulings for sequence with missing id; please correct and retry</source>
+        <comment>Time schedule editor check: sequence with empty scenario id description</comment>
+        <translation>No se pueden editar ni crear programaciones horarias para una secuencia sin identificador; corríjalo y vuelva a intentarlo</translation>
+    </message>
 </context>
 <context>
     <name>main_Loading</name>
@@ -3536,6 +3576,71 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <source>No notifications to show.</source>
         <comment>Notification center: empty list</comment>
         <translation>No hay notificaciones que mostrar.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment></comment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment></comment>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment></comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment></comment>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment></comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment></comment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <comment></comment>
+        <translation>No leídas</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment></comment>
+        <translation>Leídas</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <comment> Notification Center: mark all notifications as read</comment>
+        <translation>Marcar todas como leídas</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <comment> Notification Center: delete all notifications</comment>
+        <translation>Eliminar todas</translation>
+    </message>
+    <message>
+        <source>No notifications to display...</source>
+        <comment>The message to show, when the notifications list is empty.</comment>
+        <translation>No hay notificaciones que mostrar...</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <comment>Notification Center: delete all notifications, question</comment>
+        <translation>¿Eliminar todas las notificaciones?</translation>
+    </message>
+    <message>
+        <source>The system and user notifications are removed for every user.</source>
+        <comment>Notification Center: delete all notifications, description</comment>
+        <translation>Se eliminan las notificaciones del sistema y de usuario para todos los usuarios.</translation>
     </message>
 </context>
 <context>
@@ -4032,6 +4137,889 @@ SECUENCIA</translation>
         <source>December</source>
         <comment>Month name</comment>
         <translation>diciembre</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import</name>
+    <message>
+        <source>Choose driver</source>
+        <comment></comment>
+        <translation>Elegir controlador</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <comment></comment>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>File selection required!</source>
+        <comment></comment>
+        <translation>¡Es necesario seleccionar un archivo!</translation>
+    </message>
+    <message>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment></comment>
+        <translation>Seleccione un archivo de exportación OPC válido exportado desde ETS (*.esf)</translation>
+    </message>
+    <message>
+        <source>Driver required!</source>
+        <comment></comment>
+        <translation>¡Se requiere un controlador!</translation>
+    </message>
+    <message>
+        <source>Please select a valid KNX driver</source>
+        <comment></comment>
+        <translation>Seleccione un controlador KNX válido</translation>
+    </message>
+    <message>
+        <source>Import file not found!</source>
+        <comment></comment>
+        <translation>¡No se encontró el archivo de importación!</translation>
+    </message>
+    <message>
+        <source>Selected import file not found, please select a valid import file</source>
+        <comment></comment>
+        <translation>No se encontró el archivo de importación seleccionado; seleccione un archivo de importación válido</translation>
+    </message>
+    <message>
+        <source>ETS Import</source>
+        <comment></comment>
+        <translation>Importación ETS</translation>
+    </message>
+    <message>
+        <source>Select ETS OPC-Export file</source>
+        <comment></comment>
+        <translation>Seleccionar archivo de exportación OPC de ETS</translation>
+    </message>
+    <message>
+        <source>KNX driver</source>
+        <comment></comment>
+        <translation>Controlador KNX</translation>
+    </message>
+    <message>
+        <source>KNX driver to apply</source>
+        <comment></comment>
+        <translation>Controlador KNX que se aplicará</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment></comment>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Import options</source>
+        <comment></comment>
+        <translation>Opciones de importación</translation>
+    </message>
+    <message>
+        <source>Import rules</source>
+        <comment></comment>
+        <translation>Reglas de importación</translation>
+    </message>
+    <message>
+        <source>Setup import automtism</source>
+        <comment></comment>
+        <translation>Configurar la automatización de la importación</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_Opt</name>
+    <message>
+        <source>Delete existing</source>
+        <comment></comment>
+        <translation>Eliminar existentes</translation>
+    </message>
+    <message>
+        <source>Delete all existing datapoints</source>
+        <comment></comment>
+        <translation>Eliminar todos los puntos de datos existentes</translation>
+    </message>
+    <message>
+        <source>Append new</source>
+        <comment></comment>
+        <translation>Añadir nuevos</translation>
+    </message>
+    <message>
+        <source>Append new datapoints</source>
+        <comment></comment>
+        <translation>Añadir puntos de datos nuevos</translation>
+    </message>
+    <message>
+        <source>Update existing</source>
+        <comment></comment>
+        <translation>Actualizar existentes</translation>
+    </message>
+    <message>
+        <source>Update existing datapoints</source>
+        <comment></comment>
+        <translation>Actualizar los puntos de datos existentes</translation>
+    </message>
+    <message>
+        <source>Remove missing</source>
+        <comment></comment>
+        <translation>Quitar ausentes</translation>
+    </message>
+    <message>
+        <source>Remove existing datapoints missing in import file</source>
+        <comment></comment>
+        <translation>Quitar los puntos de datos existentes que faltan en el archivo de importación</translation>
+    </message>
+    <message>
+        <source>Apply import rules</source>
+        <comment></comment>
+        <translation>Aplicar reglas de importación</translation>
+    </message>
+    <message>
+        <source>Enable/Disable import rules</source>
+        <comment></comment>
+        <translation>Activar/desactivar reglas de importación</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment></comment>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_S1</name>
+    <message>
+        <source>Tasks</source>
+        <comment></comment>
+        <translation>Tareas</translation>
+    </message>
+    <message>
+        <source>Finalize</source>
+        <comment></comment>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <comment></comment>
+        <translation>procesando</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort?</source>
+        <comment></comment>
+        <translation>¿Realmente desea cancelar?</translation>
+    </message>
+    <message>
+        <source>Finalizing timed out!</source>
+        <comment></comment>
+        <translation>¡Se agotó el tiempo al finalizar!</translation>
+    </message>
+    <message>
+        <source>Finalizing import timed out, please retry</source>
+        <comment></comment>
+        <translation>Se agotó el tiempo al finalizar la importación; vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Skipped lines: %1</source>
+        <comment></comment>
+        <translation>Líneas omitidas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoint_Ets_Import_S2</name>
+    <message>
+        <source>Choose datapoint type</source>
+        <comment></comment>
+        <translation>Elegir tipo de punto de datos</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_ClientMan</name>
+    <message>
+        <source>Clients</source>
+        <comment>PrefStack_Config_ClientMan: Client management title</comment>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <comment>PrefStack_Config_ClientMan: Client enabled label</comment>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <comment>PrefStack_Config_ClientMan: Client disabled label</comment>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Delete client?</source>
+        <comment>PrefStack_Config_ClientMan: Delete client confirmation title</comment>
+        <translation>¿Eliminar cliente?</translation>
+    </message>
+    <message>
+        <source>The client "%1" loses its access to the installation.</source>
+        <comment>PrefStack_Config_ClientMan: Delete client confirmation description</comment>
+        <translation>El cliente «%1» pierde su acceso a la instalación.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_ClientMan_Detail</name>
+    <message>
+        <source>Add client</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Add new client title</comment>
+        <translation>Añadir cliente</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Name required msg title</comment>
+        <translation>¡Nombre obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Name required msg description</comment>
+        <translation>Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>Pairing failed!</source>
+        <comment>Pairing failed title</comment>
+        <translation>¡Emparejamiento fallido!</translation>
+    </message>
+    <message>
+        <source>Code confirmation timeout reached</source>
+        <comment>Pairing failed: timeout reached</comment>
+        <translation>Se agotó el tiempo para confirmar el código</translation>
+    </message>
+    <message>
+        <source>Request pairing code failed</source>
+        <comment>Pairing failed: request pairing code failed</comment>
+        <translation>No se pudo solicitar el código de emparejamiento</translation>
+    </message>
+    <message>
+        <source>Wrong code entered %1 times; max %1 tries allowed</source>
+        <comment>Pairing failed: wrong code entered too often</comment>
+        <translation>Código incorrecto introducido %1 veces; se permiten como máximo %1 intentos</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <comment>Pairing failed: unknown error</comment>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Please retry</source>
+        <comment>Pairing failed: generic failure, retry</comment>
+        <translation>Vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Pairing Success!</source>
+        <comment>Pairing success title</comment>
+        <translation>¡Emparejamiento correcto!</translation>
+    </message>
+    <message>
+        <source>Succesfully paired: </source>
+        <comment>Pairing success description</comment>
+        <translation>Emparejado correctamente: </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Name title</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter client name</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Client name placeholder</comment>
+        <translation>Introduzca el nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Enable client title</comment>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Enable access for this client</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Enable client description</comment>
+        <translation>Activar el acceso para este cliente</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Valid pairing code title</comment>
+        <translation>Código de emparejamiento</translation>
+    </message>
+    <message>
+        <source>Generate pairing code</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Generate pairing code title</comment>
+        <translation>Generar código de emparejamiento</translation>
+    </message>
+    <message>
+        <source>Enter this code on the target device</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Valid pairing code description title</comment>
+        <translation>Introduzca este código en el dispositivo de destino</translation>
+    </message>
+    <message>
+        <source>Click to generate pairing code</source>
+        <comment>PrefStack_Config_ClientMan_Detail: Generate pairing code description title</comment>
+        <translation>Pulse para generar un código de emparejamiento</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Cloud</name>
+    <message>
+        <source>Cloud</source>
+        <comment>PrefStack_Config_Cloud: Cloud sub menu title</comment>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>PrefStack_Config_Cloud: Go to login config</comment>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Manage cloud crendentials</source>
+        <comment>PrefStack_Config_Device_Cloud: Go to login config sub title</comment>
+        <translation>Gestionar las credenciales de la nube</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Cloud_Login</name>
+    <message>
+        <source>Cloud Login Success</source>
+        <comment>Dialog title when successful</comment>
+        <translation>Inicio de sesión en la nube correcto</translation>
+    </message>
+    <message>
+        <source>You are now all set up to use your device with the cloud!</source>
+        <comment>Dialog description when successful</comment>
+        <translation>¡Su dispositivo ya está listo para usar la nube!</translation>
+    </message>
+    <message>
+        <source>Cloud Login Error</source>
+        <comment>Dialog title when erroneous</comment>
+        <translation>Error al iniciar sesión en la nube</translation>
+    </message>
+    <message>
+        <source>Invalid credentials</source>
+        <comment>Dialog description if invalid credentials provided</comment>
+        <translation>Credenciales no válidas</translation>
+    </message>
+    <message>
+        <source>There was an error requesting your cloud token</source>
+        <comment>Dialog description if invalid token information retrieved</comment>
+        <translation>Se produjo un error al solicitar su token de la nube</translation>
+    </message>
+    <message>
+        <source>There was an error while sending your login request</source>
+        <comment>Dialog description for an unknown error</comment>
+        <translation>Se produjo un error al enviar su solicitud de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Missing username/email</source>
+        <comment>Dialog title if username is missing</comment>
+        <translation>Falta el usuario/correo electrónico</translation>
+    </message>
+    <message>
+        <source>Please provide a username or email</source>
+        <comment>Dialog description if username is missing</comment>
+        <translation>Indique un usuario o un correo electrónico</translation>
+    </message>
+    <message>
+        <source>Missing password</source>
+        <comment>Dialog title if password is missing</comment>
+        <translation>Falta la contraseña</translation>
+    </message>
+    <message>
+        <source>Please provide a password</source>
+        <comment>Dialog description if password is missing</comment>
+        <translation>Indique una contraseña</translation>
+    </message>
+    <message>
+        <source>Missing device identification</source>
+        <comment>Dialog text to show when installation description empty</comment>
+        <translation>Falta la identificación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Please enter a device identification</source>
+        <comment>Dialog description to show when installation description empty</comment>
+        <translation>Introduzca una identificación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Cloud already initialized</source>
+        <comment>Dialog text to show when Cloud token already exists</comment>
+        <translation>La nube ya está configurada</translation>
+    </message>
+    <message>
+        <source>Initialize Cloud connection again?</source>
+        <comment>Dialog description to show when Cloud token already exists</comment>
+        <translation>¿Volver a configurar la conexión con la nube?</translation>
+    </message>
+    <message>
+        <source>Cloud Login</source>
+        <comment>PrefStack_Config_Cloud_Login: Cloud Login config menu title</comment>
+        <translation>Inicio de sesión en la nube</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>PrefStack_Config_Cloud_Login: Enable cloud services</comment>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Enable cloud services</source>
+        <comment>PrefStack_Config_Device_Notifications: Enable cloud services subtitle</comment>
+        <translation>Activar los servicios en la nube</translation>
+    </message>
+    <message>
+        <source>Username/email</source>
+        <comment>PrefStack_Config_Cloud_Login: Username title</comment>
+        <translation>Usuario/correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>PrefStack_Config_Cloud_Login: Password title</comment>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Installation ID</source>
+        <comment>PrefStack_Config_Cloud_Login: Installation ID</comment>
+        <translation>ID de la instalación</translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <comment>PrefStack_Config_Cloud_Login: Installation Description</comment>
+        <translation>Identificación del dispositivo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;If you aren't registered yet, please register your account via &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</source>
+        <comment>Text information, so the user can register a cloud account.</comment>
+        <translation>&lt;html&gt;Si aún no está registrado, registre su cuenta en &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <comment>PrefStack_Config_Cloud_Login: Cloud status connecting</comment>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>You are connected!</source>
+        <comment>PrefStack_Config_Cloud_Login: Cloud status connected</comment>
+        <translation>¡Está conectado!</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Devices_Pairing_Scan</name>
+    <message>
+        <source>Devices</source>
+        <comment>PrefStack_Config_Device_Detail_Pairing_scan: pairing scan devices list title</comment>
+        <translation>Dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario_Overview</name>
+    <message>
+        <source>Sequences</source>
+        <comment>The header for Scenario_Overview</comment>
+        <translation>Secuencias</translation>
+    </message>
+    <message>
+        <source>Are you sure you want delete the sequence?</source>
+        <comment>The message to show if the user wants to delete a sequence</comment>
+        <translation>¿Seguro que desea eliminar la secuencia?</translation>
+    </message>
+    <message>
+        <source>Max. allowed element count reached: %1</source>
+        <comment>Message to show for too max. element count reached, when trying to create new sequence</comment>
+        <translation>Se ha alcanzado el número máximo de elementos permitido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario_ActionList</name>
+    <message>
+        <source>Sequence</source>
+        <comment>The header for Scenario_ActionList page</comment>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name of the sequence</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>New sequence</source>
+        <comment>The placeholder name for a new sequence</comment>
+        <translation>Nueva secuencia</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the sequence.</source>
+        <comment>The Message to show when the user forgot to enter the name for a sequence</comment>
+        <translation>Introduzca un nombre para la secuencia.</translation>
+    </message>
+    <message>
+        <source>Please add at lest one action.</source>
+        <comment>The Message to show when the user forgot to add at least one action to a sequence</comment>
+        <translation>Añada al menos una acción.</translation>
+    </message>
+    <message>
+        <source>Too many elements per room (max %1 per room)</source>
+        <comment>Message to show for too many element per room</comment>
+        <translation>Demasiados elementos por estancia (máx. %1 por estancia)</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <comment>Delay in seconds</comment>
+        <translation>Retardo</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation</name>
+    <message>
+        <source>Presence simulation</source>
+        <comment>Rendering_PresenceSimulation: Rendering name</comment>
+        <translation>Simulación de presencia</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_Detail</name>
+    <message>
+        <source>Presence simulation</source>
+        <comment>Rendering_PresenceSimulation_Detail: Rendering name</comment>
+        <translation>Simulación de presencia</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <comment>Rendering_PresenceSimulation_Detail: last action label</comment>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>Rendering_PresenceSimulation_Detail: next action label</comment>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettings</name>
+    <message>
+        <source>Presence simulation settings</source>
+        <comment>Rendering_PresenceSimulation_DetailSettings: Settings title</comment>
+        <translation>Ajustes de la simulación de presencia</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>Rendering_PResenceSimulation_DetailSettings: Record title</comment>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <comment>Rendering_PResenceSimulation_DetailSettings: Playback title</comment>
+        <translation>Reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettingsData</name>
+    <message>
+        <source>Presence simulation record</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Record title</comment>
+        <translation>Grabación de la simulación de presencia</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Week</comment>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete action</comment>
+        <translation>¿Realmente desea eliminar la acción</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete hour</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete hour</comment>
+        <translation>¿Realmente desea eliminar la hora</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete day</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete day</comment>
+        <translation>¿Realmente desea eliminar el día</translation>
+    </message>
+    <message>
+        <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete warning</comment>
+        <translation>Si elimina una franja horaria, la simulación de presencia intentará ejecutar las acciones de otra franja horaria coincidente.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete all recorded data?</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsData: Delete all data</comment>
+        <translation>¿Realmente desea eliminar todos los datos grabados?</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettingsEdit</name>
+    <message>
+        <source>Edit action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Edit action title</comment>
+        <translation>Editar acción</translation>
+    </message>
+    <message>
+        <source>Add action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Edit action title</comment>
+        <translation>Añadir acción</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Day title</comment>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Time title</comment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Action title</comment>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsEdit: Invalid value title</comment>
+        <translation>¡Valor no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>Rendering_PresenceSimulation_DetailSettingsElements</name>
+    <message>
+        <source>Presence simulation playback</source>
+        <comment>Rendering_PresenceSimulation_DetailSettingsElements: Playback title</comment>
+        <translation>Reproducción de la simulación de presencia</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins_PresSim</name>
+    <message>
+        <source>Presence simulation</source>
+        <comment>PrefStack_Config_PresSim: Presence simulation title</comment>
+        <translation>Simulación de presencia</translation>
+    </message>
+    <message>
+        <source>Enable presence simulation</source>
+        <comment>PrefStack_Config_PresSim: enable presence simulation title</comment>
+        <translation>Activar la simulación de presencia</translation>
+    </message>
+    <message>
+        <source>When presence simulation configuration is changed or according datapoints are changed externally,the presence simulation recorded data may become inconsistent and lead to unpredictable situations when switching to playback mode: the playback of the inconsistent data may trigger changed datapoints which were not meant to be triggered by the presence simulation.
+
+Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
+        <comment>PrefStack_Config_PresSim: Manage recorded data warning title</comment>
+        <translation>Si se cambia la configuración de la simulación de presencia o se modifican externamente los puntos de datos correspondientes, los datos grabados de la simulación de presencia pueden volverse incoherentes y provocar situaciones imprevisibles al pasar al modo de reproducción: la reproducción de datos incoherentes puede activar puntos de datos modificados que no debían ser activados por la simulación de presencia.
+
+Por ello se recomienda encarecidamente eliminar todos los datos grabados después de cada cambio que pueda afectar a la grabación o la reproducción de la simulación de presencia.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_Overview</name>
+    <message>
+        <source>Time Schedule: Overview</source>
+        <comment>The header for TimeSchedule_Overview</comment>
+        <translation>Programación horaria: resumen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want delete the schedule?</source>
+        <comment>The message to show if the user wants to delete a schedule</comment>
+        <translation>¿Seguro que desea eliminar la programación?</translation>
+    </message>
+    <message>
+        <source>Too many schedules (max %1)</source>
+        <comment>The message to show for too many schedules per element</comment>
+        <translation>Demasiadas programaciones (máx. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_TaskList</name>
+    <message>
+        <source>Time Schedule: Task List</source>
+        <comment>The header for TimeSchedule_TaskList</comment>
+        <translation>Programación horaria: tareas</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the schedule.</source>
+        <comment>The message to show when the user forgot to enter a name for a schedule</comment>
+        <translation>Introduzca un nombre para la programación.</translation>
+    </message>
+    <message>
+        <source>Please add at least one task to the schedule.</source>
+        <comment>The message to show when the user forgot to add at least one task to a new schedule</comment>
+        <translation>Añada al menos una tarea a la programación.</translation>
+    </message>
+    <message>
+        <source>Too many tasks (max %1 per schedule)</source>
+        <comment>The mssage to show when the schedule limit per element is reached</comment>
+        <translation>Demasiadas tareas (máx. %1 por programación)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name label for a schedule</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <comment>The placeholder for a new schedule</comment>
+        <translation>Nueva programación</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>Validity range label</comment>
+        <translation>Válido</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_ActionList</name>
+    <message>
+        <source>Time Schedule: Action List</source>
+        <comment>The Header for the TimeSchedule_ActionList page</comment>
+        <translation>Programación horaria: acciones</translation>
+    </message>
+    <message>
+        <source>Action required!</source>
+        <comment>TimeSchedule_ActionList: Action required title</comment>
+        <translation>¡Se requiere una acción!</translation>
+    </message>
+    <message>
+        <source>Task without action cannot be saved, please add at least one action</source>
+        <comment>TimeSchedule_ActionList: Action required description</comment>
+        <translation>Una tarea sin acción no se puede guardar; añada al menos una acción</translation>
+    </message>
+    <message>
+        <source>Not all Actions are correctly set</source>
+        <comment>Message to show, when an action is not correctly configured.</comment>
+        <translation>No todas las acciones están configuradas correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_TaskList_Detail</name>
+    <message>
+        <source>Time Schedule: Task List Detail</source>
+        <comment>The Header for the TimeSchedule_TaskList_Detail page</comment>
+        <translation>Programación horaria: tarea</translation>
+    </message>
+    <message>
+        <source>Action list</source>
+        <comment>TimeSchedule_TaskList_Detail: Next button description</comment>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>To be performed</source>
+        <comment>Cron Task recurrence: daily, weekly, ...</comment>
+        <translation>A ejecutar</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection daily</comment>
+        <translation>diario</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection weekly</comment>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection monthly</comment>
+        <translation>mensual</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection yearly</comment>
+        <translation>anual</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <comment>TimeSchedule_TaskList_Detail: Trigger selection once</comment>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>TimeSchedule_TaskList_Detail: Monthly selection label for calendar day</comment>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>weekday</source>
+        <comment>TimeSchedule_TaskList_Detail: Monthly selection label for x.weekday of the month</comment>
+        <translation>día de la semana</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Monthly CRON recurrence</comment>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>of every month.</source>
+        <comment>Monthly CRON recurrence</comment>
+        <translation>de cada mes.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <comment>Weekday name</comment>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <comment>Weekday name</comment>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <comment>Weekday name</comment>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <comment>Weekday name</comment>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <comment>Weekday name</comment>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <comment>Weekday name</comment>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <comment>Weekday name</comment>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Yearly CRON recurrence</comment>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>of every year</source>
+        <comment>Yearly CRON recurrence</comment>
+        <translation>de cada año</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <comment>One time CRON recurrence</comment>
+        <translation>Una vez el</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSchedule_TaskList_Detail_Chooser</name>
+    <message>
+        <source>Time</source>
+        <comment>Time label (clock, sunrise, sunset)</comment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: Type clock</comment>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: Type sunrise</comment>
+        <translation>amanecer</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: Type sunset</comment>
+        <translation>atardecer</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <comment>TimeSchedule_TaskList_Detail_Chooser: astroclock offset hours unit</comment>
+        <translation>h</translation>
     </message>
 </context>
 </TS>

@@ -350,7 +350,6 @@ private slots:
         QTest::newRow("deleteHour") << Action([](DbMan* d) { d->requestPresenceSimulationDataDeleteHour(4, 5); }) << "onGuiRequestPresenceSimulationDataDeleteHour" << QVariantList { 4u, 5u };
         QTest::newRow("requestRtUsers") << Action([](DbMan* d) { d->requestRtUsers(); }) << "onRequestGetRtUsers" << QVariantList {};
         QTest::newRow("requestSetRtUserEnabled") << Action([](DbMan* d) { d->requestSetRtUserEnabled("u", false); }) << "onRequestSetUserEnabled" << QVariantList { "u", false };
-        QTest::newRow("requestDeleteRtUser") << Action([](DbMan* d) { d->requestDeleteRtUser("u"); }) << "onRequestDeleteUser" << QVariantList { "u" };
         QTest::newRow("installationDescription") << Action([](DbMan* d) { d->requestSetInstallationDescription("Villa"); }) << "onRequestSetInstallationDescription" << QVariantList { "Villa" };
         QTest::newRow("smartbuttonScenario") << Action([](DbMan* d) { d->requestSetSmartbuttonScenario("rec", "2"); }) << "onGuiRequestSetSmartbuttonScenario" << QVariantList { "rec", "2" };
         QTest::newRow("knxAddress") << Action([](DbMan* d) { d->onRequestDriverKnxInterfaceSetPhysicalAddress(0, "1.1.1"); }) << "onRequestDriverKnxInterfaceSetPhysicalAddress" << QVariantList { 0, "1.1.1" };
@@ -522,6 +521,7 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::newRow("resetDb") << Action([](DbMan* d) { d->resetDb(); }) << "onGuiRequestSetDb";
         QTest::newRow("deleteUser") << Action([](DbMan* d) { d->deleteUser("3"); }) << "onGuiRequestSetUser";
+        QTest::newRow("requestDeleteRtUser") << Action([](DbMan* d) { d->requestDeleteRtUser("u"); }) << "onRequestDeleteUser";
         QTest::newRow("clearNotifications") << Action([](DbMan* d) { d->clearNotifications(true, true); }) << "onGuiRequestClearRtNotifications";
     }
     void destructiveOperationsNeedTheAdministrator()
