@@ -12,6 +12,7 @@
 //   pagestrip.cpp      the page strip: pages, rooms, navigation
 //   stripediting.cpp   editing on the strip, the core's strip changes, favourites
 //   detailviews.cpp    the detail views and the editor openers
+//   sceneviews.cpp     the scene editor's opener
 //   locallog.cpp       the local log switch
 //   appinterface.cpp   properties, build configuration, relays, scene access
 //   appfeatures.cpp    members whose features come with later work
@@ -48,6 +49,7 @@ class AppDialogs;
 class PageStrip;
 class StripEditing;
 class DetailViews;
+class SceneViews;
 class AppLocalLog;
 class EtsImport;
 
@@ -525,6 +527,9 @@ public:
     void etsImportClearData();
     // The import behind the members above (etsforward.cpp), made on first use.
     EtsImport* etsImport();
+    // --- scene editor
+    // The opener of the scene views (sceneviews.cpp), made on first use.
+    SceneViews* sceneViews();
 
     // The helpers' view of the object.
     DbMan* dbMan() const { return m_dbman; }
@@ -774,6 +779,8 @@ private:
     // --- Editing on the strip and favourites
     std::unique_ptr<StripEditing> m_stripEditing;
     std::unique_ptr<DetailViews> m_detailViews;
+    // --- scene editor (a child object, released with the application object)
+    SceneViews* m_sceneViews = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AppCore::DlgBoxButtons)

@@ -105,6 +105,5 @@ void AppCore::showDetailView(QVariant elementPointer, QVariant originPointer)
 {
     showDetailView(elementPointer, originPointer, QStringLiteral("none"), QStringList());
 }
-// The editors come with the schedule and scene editing.
+// The schedule editor comes with the schedule editing; the scene editor is in sceneviews.cpp.
 void AppCore::showTimeScheduleView(QVariant, QString) { }
-void AppCore::showScenarioEdtiorView(QVariant, QString) { }
