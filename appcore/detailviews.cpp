@@ -105,5 +105,4 @@ void AppCore::showDetailView(QVariant elementPointer, QVariant originPointer)
 {
     showDetailView(elementPointer, originPointer, QStringLiteral("none"), QStringList());
 }
-// The schedule editor comes with the schedule editing; the scene editor is in sceneviews.cpp.
-void AppCore::showTimeScheduleView(QVariant, QString) { }
+// The schedule editor is in scheduleviews.cpp, the scene editor in sceneviews.cpp.
