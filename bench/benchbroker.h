@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -27,6 +28,25 @@ template <typename Condition> bool waitFor(Condition done, int timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(1);
+    }
+    return true;
+}
+
+// The stream benchmarks' arguments, "--rate N" and "--seconds S", each a
+// positive number; false when anything else is given.
+inline bool streamArguments(int* rate, int* seconds)
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < arguments.size(); ++i) {
+        bool ok = false;
+        const int value = arguments.value(i + 1).toInt(&ok);
+        if (arguments.at(i) == QLatin1String("--rate") && ok && value > 0)
+            *rate = value;
+        else if (arguments.at(i) == QLatin1String("--seconds") && ok && value > 0)
+            *seconds = value;
+        else
+            return false;
+        ++i;
     }
     return true;
 }

@@ -192,20 +192,9 @@ int main(int argc, char* argv[])
 
     int rate = 1000;
     int seconds = 10;
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    for (int i = 0; i < arguments.size(); ++i) {
-        bool ok = false;
-        const int value = arguments.value(i + 1).toInt(&ok);
-        if (arguments.at(i) == QLatin1String("--rate") && ok && value > 0) {
-            rate = value;
-            ++i;
-        } else if (arguments.at(i) == QLatin1String("--seconds") && ok && value > 0) {
-            seconds = value;
-            ++i;
-        } else {
-            QTextStream(stderr) << "usage: bench_gui_live [--rate VALUES_PER_SECOND] [--seconds S]\n";
-            return 2;
-        }
+    if (!bench::streamArguments(&rate, &seconds)) {
+        QTextStream(stderr) << "usage: bench_gui_live [--rate VALUES_PER_SECOND] [--seconds S]\n";
+        return 2;
     }
 
     // The demo's memory first, in a child with a data folder of its own.

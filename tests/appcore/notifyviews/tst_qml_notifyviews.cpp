@@ -2,6 +2,8 @@
 // over the real database manager and its stores and a recording application
 // object.
 
+#include "../../support/fakeappcore.h"
+
 #include <dbman/dbman.h>
 #include <notifystore/notifystore.h>
 #include <theme/theme.h>
@@ -24,13 +26,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         auto* fixture = NotifyFixture::install(engine);
-        QQmlComponent fake(
-            engine, QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml")));
-        QObject* appcore = fake.create();
-        if (!appcore)
-            qFatal("FakeAppCore.qml: %s", qPrintable(fake.errorString()));
-        appcore->setParent(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("appcore"), appcore);
+        testsupport::installFakeAppCore(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml"));
         Q_UNUSED(fixture)
     }
 };

@@ -1,6 +1,8 @@
 // The strip's views (swipe view, page, room tile) in Qt Quick Tests, over the
 // rooms of a real element store and a recording application object.
 
+#include "../../support/fakeappcore.h"
+
 #include <appcore/appcore.h>
 
 #include <dbman/dbman.h>
@@ -122,13 +124,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);
         engine->rootContext()->setContextProperty(
             QStringLiteral("stripFixtures"), new StripFixtures(dbman, theme, engine));
-        QQmlComponent fake(
-            engine, QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml")));
-        QObject* appcore = fake.create();
-        if (!appcore)
-            qFatal("FakeAppCore.qml: %s", qPrintable(fake.errorString()));
-        appcore->setParent(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("appcore"), appcore);
+        testsupport::installFakeAppCore(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml"));
     }
 };
 

@@ -2,6 +2,8 @@
 // stores in a real database manager, the real scene models, and a recording
 // application object.
 
+#include "../../support/fakeappcore.h"
+
 #include <appcore/appcore.h>
 
 #include <datamodels/scenario/scenario.h>
@@ -93,13 +95,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);
         engine->rootContext()->setContextProperty(
             QStringLiteral("sceneFixtures"), new SceneFixtures(dbman, engine));
-        QQmlComponent fake(
-            engine, QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml")));
-        QObject* appcore = fake.create();
-        if (!appcore)
-            qFatal("FakeAppCore.qml: %s", qPrintable(fake.errorString()));
-        appcore->setParent(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("appcore"), appcore);
+        testsupport::installFakeAppCore(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml"));
     }
 };
 

@@ -3,6 +3,8 @@
 // The demo project's schedules over the real database manager, for the
 // schedule pages' tests and pictures.
 
+#include "../../support/fakeappcore.h"
+
 #include <appcore/appcore.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
@@ -93,11 +95,6 @@ inline ScheduleFixtures* installScheduleProject(QQmlEngine* engine, const QStrin
     fixtures->resetProject();
     engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);
     engine->rootContext()->setContextProperty(QStringLiteral("fixtures"), fixtures);
-    QQmlComponent fake(engine, QUrl::fromLocalFile(fakeAppCore));
-    QObject* appcore = fake.create();
-    if (!appcore)
-        qFatal("FakeAppCore.qml: %s", qPrintable(fake.errorString()));
-    appcore->setParent(engine);
-    engine->rootContext()->setContextProperty(QStringLiteral("appcore"), appcore);
+    testsupport::installFakeAppCore(engine, fakeAppCore);
     return fixtures;
 }

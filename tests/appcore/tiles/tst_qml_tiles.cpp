@@ -1,6 +1,8 @@
 // The element tiles and detail views in Qt Quick Tests: real elements of the
 // data model, a real user store, and a recording application object.
 
+#include "../../support/fakeappcore.h"
+
 #include <appcore/appcore.h>
 
 #include <dbman/dbman.h>
@@ -100,13 +102,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);
         engine->rootContext()->setContextProperty(
             QStringLiteral("tileFixtures"), new TileFixtures(theme, engine));
-        QQmlComponent fake(
-            engine, QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml")));
-        QObject* appcore = fake.create();
-        if (!appcore)
-            qFatal("FakeAppCore.qml: %s", qPrintable(fake.errorString()));
-        appcore->setParent(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("appcore"), appcore);
+        testsupport::installFakeAppCore(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml"));
     }
 };
 
