@@ -2,6 +2,8 @@
 // window sizes, over the same stand-ins as the page suites. Run by hand under xvfb-run; writes
 // PNGs into the folder given.
 
+#include "../../../support/settle.h"
+
 #include "../pagesetup.h"
 
 #include <QDir>
@@ -110,13 +112,7 @@ Window {
 }
 )";
 
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using testsupport::settle;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Pictures of the ETS import wizard's pages in both themes and at the panel's
 // and the desktop's width, run by hand: xvfb-run -a etswizardshots <folder>.
 
+#include "../../../support/settle.h"
+
 #include "../wizardapp.h"
 
 #include <QCoreApplication>
@@ -32,13 +34,7 @@ QVariant call(QObject* target, const char* function, const QVariantList& args = 
     return result;
 }
 
-void settle(int ms = 300)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using testsupport::settle;
 
 bool waitFor(const std::function<bool()>& done, int ms = 5000)
 {

@@ -2,6 +2,8 @@
 // person sees them, in both themes and two window sizes. Run by hand under
 // xvfb-run; writes PNGs into the folder given.
 
+#include "../../../support/settle.h"
+
 #include "../notifyfixture.h"
 
 #include <theme/theme.h>
@@ -16,15 +18,7 @@
 
 namespace {
 
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::settle;
 
 } // namespace
 

@@ -3,6 +3,8 @@
 // both themes and two window widths. Run by hand under xvfb-run; writes PNGs
 // into the folder given.
 
+#include "../../../support/settle.h"
+
 #include <appcore/appcore.h>
 #include <appcore/pagestrip.h>
 
@@ -49,15 +51,7 @@ Window {
 }
 )";
 
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::settle;
 
 QObject* makeView(QQmlApplicationEngine& engine, QObject* frame, QQuickWindow* window, const char* file)
 {

@@ -3,6 +3,8 @@
 // themes and two window widths. Run by hand under xvfb-run; writes PNGs into
 // the folder given.
 
+#include "../../../support/settle.h"
+
 #include <appcore/appcore.h>
 #include <appcore/pagestrip.h>
 
@@ -53,15 +55,7 @@ Window {
 }
 )";
 
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::settle;
 
 QJsonObject demo()
 {
