@@ -305,7 +305,7 @@ Template_RenderingDetail {
             Column {
                 visible: _detail.recurrence === CronTask.CRON_WEEKLY
                 width: parent.width
-                Control_Label { text: "Weekday" }
+                Control_Label { text: qsTr("Weekdays", "TimeSchedule_TaskList_Detail: label of the weekday choice of a weekly task") }
                 Flow {
                     width: parent.width
                     spacing: 8

@@ -4993,6 +4993,11 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <comment>One time CRON recurrence</comment>
         <translation>Einmalig am</translation>
     </message>
+    <message>
+        <source>Weekdays</source>
+        <comment>TimeSchedule_TaskList_Detail: label of the weekday choice of a weekly task</comment>
+        <translation>Wochentage</translation>
+    </message>
 </context>
 <context>
     <name>TimeSchedule_TaskList_Detail_Chooser</name>

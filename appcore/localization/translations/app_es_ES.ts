@@ -4993,6 +4993,11 @@ Por ello se recomienda encarecidamente eliminar todos los datos grabados despué
         <comment>One time CRON recurrence</comment>
         <translation>Una vez el</translation>
     </message>
+    <message>
+        <source>Weekdays</source>
+        <comment>TimeSchedule_TaskList_Detail: label of the weekday choice of a weekly task</comment>
+        <translation>Días de la semana</translation>
+    </message>
 </context>
 <context>
     <name>TimeSchedule_TaskList_Detail_Chooser</name>
