@@ -2,7 +2,12 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QThread>
 #include <QtEndian>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <zlib.h>
 
@@ -58,9 +63,105 @@ quint32 TvdFile::byteArrayToInt(const QByteArray& bytes)
     return value;
 }
 
+namespace {
+
+// Large texts are packed in slices on several threads, the way pigz does:
+// each slice is a raw deflate stream primed with the 32 KiB before it and
+// ended on a byte boundary, so the slices joined are one deflate stream any
+// zlib reads, only a few bytes longer than a single-threaded one. Small
+// texts stay byte-identical to qCompress.
+constexpr int sliceSize = 128 * 1024;
+constexpr int dictionarySize = 32 * 1024;
+constexpr int level = 9;
+
+struct Slice {
+    QByteArray packed;
+    uLong adler = 0;
+    bool ok = false;
+};
+
+void packSlice(const QByteArray& text, int index, int count, Slice& slice)
+{
+    const int start = index * sliceSize;
+    const int length = qMin(sliceSize, text.size() - start);
+    const auto* input = reinterpret_cast<const Bytef*>(text.constData() + start);
+    slice.adler = adler32(0L, Z_NULL, 0);
+    slice.adler = adler32(slice.adler, input, uInt(length));
+
+    z_stream stream {};
+    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return;
+    if (index > 0) {
+        const int primed = qMin(dictionarySize, start);
+        deflateSetDictionary(
+            &stream, reinterpret_cast<const Bytef*>(text.constData() + start - primed), uInt(primed));
+    }
+    const bool last = index == count - 1;
+    // Room for the worst case plus the empty block that ends a slice.
+    slice.packed.resize(int(deflateBound(&stream, uLong(length))) + 16);
+    stream.next_in = const_cast<Bytef*>(input);
+    stream.avail_in = uInt(length);
+    stream.next_out = reinterpret_cast<Bytef*>(slice.packed.data());
+    stream.avail_out = uInt(slice.packed.size());
+    const int rc = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+    slice.ok = (last ? rc == Z_STREAM_END : rc == Z_OK) && stream.avail_in == 0;
+    slice.packed.truncate(int(stream.total_out));
+    deflateEnd(&stream);
+}
+
+QByteArray packInSlices(const QByteArray& text)
+{
+    const int count = (text.size() + sliceSize - 1) / sliceSize;
+    std::vector<Slice> slices;
+    slices.resize(size_t(count));
+    std::atomic<int> next { 0 };
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++)
+            packSlice(text, i, count, slices[size_t(i)]);
+    };
+    const int helpers = qBound(0, QThread::idealThreadCount() - 1, count - 1);
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(helpers));
+    for (int i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+
+    uLong adler = adler32(0L, Z_NULL, 0);
+    int total = 4 + 2 + 4;
+    for (const Slice& slice : slices) {
+        if (!slice.ok)
+            return qCompress(text, level);
+        total += slice.packed.size();
+    }
+    QByteArray out;
+    out.reserve(total);
+    char length[4];
+    qToBigEndian<quint32>(quint32(text.size()), length);
+    out.append(length, 4);
+    // zlib header for the deflate method, a 32 KiB window and the best level.
+    out.append(char(0x78)).append(char(0xDA));
+    for (int i = 0; i < count; ++i) {
+        const Slice& slice = slices[size_t(i)];
+        out.append(slice.packed);
+        const int sliceLength = qMin(sliceSize, text.size() - i * sliceSize);
+        adler = i == 0 ? slice.adler : adler32_combine(adler, slice.adler, z_off_t(sliceLength));
+    }
+    char check[4];
+    qToBigEndian<quint32>(quint32(adler), check);
+    out.append(check, 4);
+    return out;
+}
+
+} // namespace
+
 QByteArray TvdFile::compressJson(const QJsonObject& json)
 {
-    return qCompress(QJsonDocument(json).toJson(QJsonDocument::Indented), 9);
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    if (text.size() <= 2 * sliceSize || QThread::idealThreadCount() < 2)
+        return qCompress(text, level);
+    return packInSlices(text);
 }
 
 bool TvdFile::uncompressJson(const QByteArray& data, QJsonObject* json)

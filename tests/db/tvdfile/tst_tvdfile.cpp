@@ -99,6 +99,25 @@ private slots:
         QCOMPARE(read, QJsonObject({ { "a", 1 } }));
     }
 
+    // A large section is packed in slices on several threads; it must still
+    // be one zlib stream in qCompress's form that qUncompress reads whole.
+    void largeJsonPacksInSlices()
+    {
+        QJsonObject json;
+        for (int i = 0; i < 20000; ++i)
+            json.insert(QString::number(i), QJsonObject { { "name", QStringLiteral("Element %1").arg(i * 7919 % 10007) },
+                                                 { "flags", i % 13 }, { "room", QString::number(i % 97) } });
+        const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
+        QVERIFY(text.size() > 1024 * 1024);
+        const QByteArray data = TvdFile::compressJson(json);
+        QCOMPARE(qUncompress(data), text);
+        // Slicing costs a few bytes per slice, not the dictionary's worth.
+        QVERIFY2(data.size() < qCompress(text, 9).size() * 102 / 100, QByteArray::number(data.size()));
+        QJsonObject read;
+        QVERIFY(TvdFile::uncompressJson(data, &read));
+        QCOMPARE(read, json);
+    }
+
     void badCompressedJson_data()
     {
         QTest::addColumn<QByteArray>("data");
