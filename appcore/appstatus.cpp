@@ -82,8 +82,13 @@ void AppStatus::setAppGuiStatus(int status)
     case NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN:
     case NetMan::APP_GUI_STATUS_WAIT_FOR_DATA:
     case NetMan::APP_GUI_STATUS_LOADING:
+        m_app.m_appGuiStatus = status;
+        break;
     case NetMan::APP_GUI_STATUS_READY:
         m_app.m_appGuiStatus = status;
+        // The project is on screen: the views that open on demand are made
+        // now, in the background.
+        m_app.m_guiBuild->incubateViews();
         break;
     case NetMan::APP_GUI_STATUS_INITIALIZED:
         // The views are there; what they wait for next depends on whether the

@@ -17,7 +17,9 @@
 namespace {
 
 constexpr int pacingMs = 5;
-constexpr int incubationBudgetMs = 1000;
+constexpr int startBudgetMs = 1000;
+// A third of a frame: enough to finish the views within a second or so.
+constexpr int runningBudgetMs = 4;
 constexpr int waitStepMs = 10;
 constexpr int buildFailedExitCode = 3;
 // The root view says it is ready within a few seconds; a minute means it never will.
@@ -77,8 +79,33 @@ QObject* firstRoot(QQmlApplicationEngine* engine)
 
 } // namespace
 
+// Reports a view whose making failed: a broken view ends the program as it
+// would have at start-up.
+class GuiBuild::ViewIncubator : public QQmlIncubator
+{
+public:
+    ViewIncubator(GuiBuild& build, int slot)
+        : QQmlIncubator(QQmlIncubator::Asynchronous)
+        , m_build(build)
+        , m_slot(slot)
+    {
+    }
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Error)
+            m_build.failed(QString::fromLatin1(componentFiles[firstIncubated + m_slot]), errors());
+    }
+
+private:
+    GuiBuild& m_build;
+    int m_slot;
+};
+
 GuiIncubator::GuiIncubator(QObject* parent)
     : QObject(parent)
+    , m_budgetMs(startBudgetMs)
 {
     startTimer(pacingMs, Qt::CoarseTimer);
 }
@@ -87,14 +114,14 @@ GuiIncubator::~GuiIncubator() = default;
 
 void GuiIncubator::timerEvent(QTimerEvent*)
 {
-    incubateFor(incubationBudgetMs);
+    incubateFor(m_budgetMs);
 }
 
 GuiBuild::GuiBuild(AppCore& app)
     : m_app(app)
 {
-    for (auto& incubator : m_incubators)
-        incubator = std::make_unique<QQmlIncubator>(QQmlIncubator::Asynchronous);
+    for (int i = 0; i < incubatedCount; ++i)
+        m_incubators[size_t(i)] = std::make_unique<ViewIncubator>(*this, i);
 }
 
 GuiBuild::~GuiBuild() = default;
@@ -160,47 +187,60 @@ void GuiBuild::createComponents()
             m_app.m_engine, urlOf(QString::fromLatin1(componentFiles[i])), QQmlComponent::Asynchronous);
     }
     for (int i = firstIncubated; i < componentCount; ++i) {
-        QQmlComponent* component = m_components[i];
-        QObject::connect(component, SIGNAL(statusChanged(QQmlComponent::Status)), &m_app,
+        QObject::connect(m_components[i], SIGNAL(statusChanged(QQmlComponent::Status)), &m_app,
             SLOT(componentStatus(QQmlComponent::Status)), Qt::AutoConnection);
-        // A component compiled already (cached) sends no status change.
-        if (component->isReady())
-            component->create(*m_incubators[i - firstIncubated]);
     }
 }
 
 void GuiBuild::componentStatus(QObject* sender)
 {
+    if (!m_incubating)
+        return;
     for (int i = firstIncubated; i < componentCount; ++i) {
-        if (m_components[i] == sender && m_components[i]->isReady()) {
-            m_components[i]->create(*m_incubators[i - firstIncubated]);
-            return;
-        }
+        if (m_components[i] == sender && m_components[i]->isReady())
+            return startIncubation(i - firstIncubated);
     }
+}
+
+void GuiBuild::startIncubation(int slot)
+{
+    ViewIncubator& incubator = *m_incubators[size_t(slot)];
+    QQmlComponent* component = m_components[firstIncubated + slot];
+    if (incubator.isNull() && component && component->isReady())
+        component->create(incubator);
+}
+
+void GuiBuild::incubateViews()
+{
+    if (m_incubating || !m_app.m_engine)
+        return;
+    m_incubating = true;
+    if (m_app.m_incubator)
+        m_app.m_incubator->setBudgetMs(runningBudgetMs);
+    for (int i = 0; i < incubatedCount; ++i)
+        startIncubation(i);
+}
+
+bool GuiBuild::waitForCompilation(int index)
+{
+    QQmlComponent* component = m_components[index];
+    if (!component)
+        return false;
+    while (component->isLoading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
+    if (component->isError())
+        return failed(QString::fromLatin1(componentFiles[index]), component->errors());
+    return true;
 }
 
 void GuiBuild::buildGui()
 {
     AppCore& app = m_app;
-    for (int i = 0; i < incubatedCount; ++i) {
-        QQmlComponent* component = m_components[firstIncubated + i];
-        QQmlIncubator& incubator = *m_incubators[i];
-        while (!incubator.isReady()) {
-            if (component->isError())
-                return void(failed(QString::fromLatin1(componentFiles[firstIncubated + i]), component->errors()));
-            if (incubator.isError())
-                return void(failed(QString::fromLatin1(componentFiles[firstIncubated + i]), incubator.errors()));
-            QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
-        }
-        m_objects[i] = incubator.object();
-    }
-    // The kept components are compiled by now too; a broken one would only
-    // show when the page strip needs it, so it ends the start-up here.
-    for (int i = 0; i < firstIncubated; ++i) {
-        while (m_components[i]->isLoading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
-        if (m_components[i]->isError())
-            return void(failed(QString::fromLatin1(componentFiles[i]), m_components[i]->errors()));
+    // Every view compiles before the GUI counts as built: a broken one would
+    // otherwise only show when it is first needed.
+    for (int i = 0; i < componentCount; ++i) {
+        if (!waitForCompilation(i))
+            return;
     }
 
     QObject* root = firstRoot(app.m_engine);
@@ -252,11 +292,24 @@ QQmlComponent* GuiBuild::component(const QString& file) const
     return nullptr;
 }
 
-QObject* GuiBuild::incubated(const QString& file) const
+QObject* GuiBuild::incubated(const QString& file)
 {
     for (int i = firstIncubated; i < componentCount; ++i) {
-        if (file == QLatin1String(componentFiles[i]))
-            return m_objects[i - firstIncubated];
+        if (file != QLatin1String(componentFiles[i]))
+            continue;
+        const int slot = i - firstIncubated;
+        if (m_objects[slot])
+            return m_objects[slot];
+        if (m_exitCode != 0 || !m_app.m_engine || !waitForCompilation(i))
+            return nullptr;
+        ViewIncubator& incubator = *m_incubators[size_t(slot)];
+        startIncubation(slot);
+        if (incubator.isLoading())
+            incubator.forceCompletion();
+        if (!incubator.isReady())
+            return nullptr;
+        m_objects[slot] = incubator.object();
+        return m_objects[slot];
     }
     return nullptr;
 }

@@ -2,7 +2,9 @@
 
 // The QML scene: the root view, the 40 view components compiled while it
 // loads, the 25 detail and editor views made once by incubation, and the GUI
-// build that waits for them.
+// build that waits for their compilation. The 25 views only open on demand,
+// so they are made in the background once the project is on screen, and one
+// asked for before that is finished on the spot.
 //
 // A component or the root view that fails to load ends the start-up with its
 // errors in the log and a non-zero exit code; nothing waits for it forever.
@@ -22,8 +24,9 @@
 
 class AppCore;
 
-// Paces the incubation of the views: every 5 ms it lets the engine build for
-// up to a second.
+// Paces the incubation of the views: every 5 ms it lets the engine build,
+// for up to a second while the program starts and for a few milliseconds once
+// it runs, so views made in the background never hold up a frame.
 class APPCORE_EXPORT GuiIncubator : public QObject, public QQmlIncubationController
 {
     Q_OBJECT
@@ -32,8 +35,14 @@ public:
     explicit GuiIncubator(QObject* parent = nullptr);
     ~GuiIncubator() override;
 
+    void setBudgetMs(int budget) { m_budgetMs = budget; }
+    int budgetMs() const { return m_budgetMs; }
+
 protected:
     void timerEvent(QTimerEvent* event) override;
+
+private:
+    int m_budgetMs;
 };
 
 class APPCORE_EXPORT GuiBuild
@@ -66,7 +75,11 @@ public:
     // The compiled component of a kept view ("Control_Page.qml", ...), or null.
     QQmlComponent* component(const QString& file) const;
     // The object made by incubation for a detail or editor view, or null.
-    QObject* incubated(const QString& file) const;
+    // A view still being made is finished now.
+    QObject* incubated(const QString& file);
+    // Starts making the detail and editor views in the background (once the
+    // project is on screen).
+    void incubateViews();
 
     bool guiReady = false;
     bool preferenceLoaded = false;
@@ -75,12 +88,16 @@ public:
 
 private:
     bool failed(const QString& what, const QList<QQmlError>& errors);
+    bool waitForCompilation(int index);
+    void startIncubation(int slot);
 
     AppCore& m_app;
     QUrl m_base = QUrl(QStringLiteral("qrc:/"));
     std::array<QQmlComponent*, componentCount> m_components {};
-    std::array<std::unique_ptr<QQmlIncubator>, incubatedCount> m_incubators;
+    class ViewIncubator;
+    std::array<std::unique_ptr<ViewIncubator>, incubatedCount> m_incubators;
     std::array<QObject*, incubatedCount> m_objects {};
     bool m_disclaimerScheduled = false;
+    bool m_incubating = false;
     int m_exitCode = 0;
 };
