@@ -259,63 +259,68 @@ Template_RenGen {
 
     // --- lock overlay ------------------------------------------------------------------------
 
-    Rectangle {
-        id: _lockOverlay
-        objectName: "tileLockOverlay"
+    // Made the first time the tile is locked: most tiles never are, and a
+    // strip of hundreds of tiles should not carry an overlay each.
+    Loader {
+        id: _lockOverlayLoader
         anchors.fill: parent
-        color: ThemeMan.colorRenderingLockedBkg
-        visible: false
-        opacity: 0
+        active: false
 
-        Control_Icon {
-            anchors.centerIn: parent
-            width: 60
-            height: 60
-            controlIconColor: ThemeMan.colorRenderingLockedIcon
-            controlIconImage.source: ThemeMan.iconPathWithPrefix + "_ico_padlock_close"
-        }
+        sourceComponent: Rectangle {
+            objectName: "tileLockOverlay"
+            color: ThemeMan.colorRenderingLockedBkg
+            opacity: 0
 
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onPressAndHold: {
-                if (_rendering._isDesktopAdmin()) {
-                    _rendering._longClickLock = true
-                    _rendering._toggleContextMenu()
-                }
+            Control_Icon {
+                anchors.centerIn: parent
+                width: 60
+                height: 60
+                controlIconColor: ThemeMan.colorRenderingLockedIcon
+                controlIconImage.source: ThemeMan.iconPathWithPrefix + "_ico_padlock_close"
             }
-            onReleased: _rendering._releaseEnded()
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressAndHold: {
+                    if (_rendering._isDesktopAdmin()) {
+                        _rendering._longClickLock = true
+                        _rendering._toggleContextMenu()
+                    }
+                }
+                onReleased: _rendering._releaseEnded()
+            }
         }
     }
 
     NumberAnimation {
         id: _lockAnim
-        target: _lockOverlay
+        target: _lockOverlayLoader.item
         property: "opacity"
         to: 0.8
         duration: 150
-        onStarted: {
-            _lockOverlay.opacity = 0
-            _lockOverlay.visible = true
-        }
+        onStarted: _lockOverlayLoader.visible = true
     }
 
     NumberAnimation {
         id: _unlockAnim
-        target: _lockOverlay
+        target: _lockOverlayLoader.item
         property: "opacity"
         to: 0
         duration: 150
-        onStopped: _lockOverlay.visible = false
+        onStopped: _lockOverlayLoader.visible = false
     }
 
     onLockedChanged: {
         if (locked) {
             _unlockAnim.stop()
+            _lockOverlayLoader.active = true
+            _lockOverlayLoader.item.opacity = 0
             _lockAnim.start()
         } else {
             _lockAnim.stop()
-            _unlockAnim.start()
+            if (_lockOverlayLoader.item)
+                _unlockAnim.start()
         }
     }
 

@@ -65,14 +65,19 @@ Item {
         }
     }
 
-    Colorize {
+    // Only tinted icons carry the effect: an untinted one would hold a shader
+    // and its source item for nothing.
+    Loader {
         anchors.fill: image
-        source: image
-        visible: control._tinted
-        cached: true
-        // A grey tint has no hue (-1); the effect wants one in 0..1.
-        hue: Math.max(0, control.controlIconColor.hslHue)
-        saturation: control.controlIconColor.hslSaturation
-        lightness: control.controlIconColor.hslLightness
+        active: control._tinted
+
+        sourceComponent: Colorize {
+            source: image
+            cached: true
+            // A grey tint has no hue (-1); the effect wants one in 0..1.
+            hue: Math.max(0, control.controlIconColor.hslHue)
+            saturation: control.controlIconColor.hslSaturation
+            lightness: control.controlIconColor.hslLightness
+        }
     }
 }
