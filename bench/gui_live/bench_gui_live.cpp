@@ -263,15 +263,24 @@ int main(int argc, char* argv[])
     using database::persistent::objects::psoe_onoff;
     QStringList items;
     int shown = 0;
+    // When the latest value was shown: the stream's end is the last value's
+    // arrival, not the moment the wait below happens to look.
+    QElapsedTimer streamClock;
+    qint64 lastShownNs = 0;
+    auto count = [&shown, &streamClock, &lastShownNs] {
+        ++shown;
+        if (streamClock.isValid())
+            lastShownNs = streamClock.nsecsElapsed();
+    };
     for (int i = 21; i <= 300; ++i) {
         auto* element = store->getElementByKey(QString::number(i));
         const QString item = element ? element->getFunction_map().value(QStringLiteral("onoff")).toString() : QString();
         if (item.isEmpty())
             continue;
         if (auto* onoff = qobject_cast<psoe_onoff*>(element))
-            QObject::connect(onoff, &psoe_onoff::status_onoffChanged, &application, [&shown] { ++shown; });
+            QObject::connect(onoff, &psoe_onoff::status_onoffChanged, &application, count);
         else if (auto* dimmer = qobject_cast<psoe_dimmer*>(element))
-            QObject::connect(dimmer, &psoe_dimmer::status_onoffChanged, &application, [&shown] { ++shown; });
+            QObject::connect(dimmer, &psoe_dimmer::status_onoffChanged, &application, count);
         else
             continue;
         items << item;
@@ -331,18 +340,18 @@ int main(int argc, char* argv[])
     ticks.start(16);
     streaming = true;
     shown = 0;
-    QElapsedTimer streamClock;
     streamClock.start();
     QMetaObject::invokeMethod(asker, [asker] { asker->begin(); });
     // The stream, then until the last value has been shown or nothing more comes.
     bench::waitFor([&] { return asker->asked.load() >= total; }, seconds * 1000 + SETUP_TIMEOUT_MS);
+    // Then until the last value is shown, or a second passes with none.
     int before = -1;
     while (shown < total && shown != before) {
         before = shown;
-        bench::waitFor([] { return false; }, 1000);
+        bench::waitFor([&] { return shown >= total; }, 1000);
     }
     streaming = false;
-    const double elapsedS = streamClock.nsecsElapsed() / 1e9;
+    const double elapsedS = qMax(lastShownNs, qint64(1)) / 1e9;
     const double askedPerS = total / double(seconds);
     const double shownPerS = shown / elapsedS;
     QTextStream(stdout) << QStringLiteral(
