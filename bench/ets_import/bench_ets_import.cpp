@@ -5,7 +5,8 @@
 // its lines at tabs in the same run, and as the time per address at 65,536
 // against that at 10,000 (1 means linear). Goals: at most 3x and under 1 s at
 // 10,000; per-address ratio at most 1.5.
-// Usage: bench_ets_import [rounds]
+// Usage: bench_ets_import [rounds] [addresses]; a count runs that size alone,
+// with events every 5 ms, for a profiler.
 
 #include "benchproject.h"
 
@@ -112,8 +113,10 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     QTextStream out(stdout);
     double perAddress[2] = { 0, 0 };
-    const int counts[2] = { 10000, 65536 };
-    for (int i = 0; i < 2; ++i) {
+    const int alone = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    const int counts[2] = { alone > 0 ? alone : 10000, 65536 };
+    const int sizes = alone > 0 ? 1 : 2;
+    for (int i = 0; i < sizes; ++i) {
         const QString path = dir.filePath(QStringLiteral("speed_%1.esf").arg(counts[i]));
         if (QProcess::execute(QStringLiteral("python3"),
                 { QStringLiteral(ETS_FIXTURE_SCRIPT), QString::number(counts[i]), path })
@@ -122,11 +125,13 @@ int main(int argc, char** argv)
             return 1;
         }
         for (int interval : { 5, 0 }) {
+            if (alone > 0 && interval == 0)
+                break;
             const Figures f = run(path, counts[i], rounds, interval);
             out << QStringLiteral("%1 addresses, events %2: read+split %3 ms, import %4 ms (%5x; reading %8 ms), %6 rows, "
                                   "%7 us per address\n")
                        .arg(counts[i])
-                       .arg(interval ? QStringLiteral("every %1 ms").arg(interval) : QStringLiteral("every line"))
+                       .arg(interval ? QStringLiteral("every %1 ms").arg(interval) : QStringLiteral("at every look"))
                        .arg(f.baseline, 0, 'f', 1)
                        .arg(f.import, 0, 'f', 1)
                        .arg(f.import / f.baseline, 0, 'f', 2)
@@ -138,6 +143,8 @@ int main(int argc, char** argv)
         }
         out.flush();
     }
+    if (sizes < 2)
+        return 0;
     out << QStringLiteral("per-address time 65536 vs 10000: %1x\n").arg(perAddress[1] / perAddress[0], 0, 'f', 2);
     return 0;
 }

@@ -14,10 +14,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QTimer>
 #include <QtDebug>
 
 using database::persistent::objects::ps_object_item_t;
+
+namespace {
+
+// How many items pass between two looks at the clock in the long loops.
+const int kItemsPerCheck = 32;
+
+} // namespace
 
 EtsImport::EtsImport(DbMan* dbman, SelectionSource selection, QObject* parent)
     : QObject(parent)
@@ -140,6 +149,7 @@ void EtsImport::completeStep(void (EtsImport::*completed)())
 
 void EtsImport::releaseItems()
 {
+    m_lines.clear();
     // The manager may be sending them from a call further up the stack.
     for (ps_object_item_t* item : qAsConst(m_items))
         item->deleteLater();
@@ -244,13 +254,13 @@ void EtsImport::start(QVariantMap conf)
         return;
     }
 
-    const ps_items_map generated = EtsMerge::itemsFromLines(reader.lines(), id);
     if (!reader.skipped().isEmpty())
         qInfo() << "ETS import:" << reader.skipped().size() << "lines skipped";
 
     m_conf = EtsImportOptions::fromConf(conf).writeTo(conf);
     releaseItems();
-    m_items = generated;
+    // Rows until the merge: only what reaches the project becomes an item.
+    m_lines = reader.lines();
     m_skipped = reader.skipped();
     completeStep(&EtsImport::etsImportItemsGenerated);
 }
@@ -261,25 +271,26 @@ void EtsImport::applyUpdates()
         return;
     const EtsImportOptions options = EtsImportOptions::fromConf(m_conf);
     const QString id = driverId();
-    // Copies, taken before any event is let through: the import never
-    // changes the store's items, and a store refilled meanwhile cannot
-    // release them under the merge.
-    ps_items_map existing;
+    // The project's items by value, taken before any event is let through:
+    // the import never changes the store's items, and a store refilled
+    // meanwhile cannot release them under the merge.
+    EtsStoredItems existing;
     if (ItemStore* itemStore = m_dbman ? m_dbman->item_store() : nullptr) {
         const ps_items_map stored = itemStore->getObjects_list();
         for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
             if (it.value())
-                existing.insert(it.key(), EtsMerge::copyItem(it.value()));
+                existing.insert(existing.cend(), it.key(), EtsStoredItem::of(it.value()));
         }
     }
 
-    // The merge takes the generated items over; a reset from here on finds
-    // nothing of them in m_items.
-    const ps_items_map generated = m_items;
-    m_items.clear();
+    // Items someone asked for before the merge may carry a type set on them.
+    const QVector<EtsLine> lines = m_items.isEmpty() ? m_lines : EtsMerge::linesOf(m_items);
+    releaseItems();
     EtsMerge merge(m_vocabulary, id);
     ps_items_map merged;
-    if (!merge.merge(generated, existing, referencedKeys(), options, &merged, [this] { return keepGoing(); })) {
+    int asked = 0;
+    const auto keepMerging = [this, &asked] { return ++asked % kItemsPerCheck != 0 || keepGoing(); };
+    if (!merge.merge(lines, existing, referencedKeys(), options, &merged, keepMerging)) {
         reset();
         return;
     }
@@ -299,6 +310,7 @@ void EtsImport::applyUpdates()
     // import's own driver's items, the others are not the import's to change.
     PrefModel* model = selection();
     int added = 0;
+    QHash<QPair<QString, QString>, QString> typeNames;
     const ps_items_map items = m_items;
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         if (m_abortRequested || !model) {
@@ -319,11 +331,15 @@ void EtsImport::applyUpdates()
         row->setEntryTag(item->getType());
         row->setEntrySection(item->getTypeFormat());
         row->setEntryEnableSelectionText(true);
-        row->setEntrySelectionText(m_vocabulary.getLocalizedKnxDptName(item->getType(), item->getTypeFormat()));
+        const QPair<QString, QString> type(item->getType(), item->getTypeFormat());
+        auto name = typeNames.constFind(type);
+        if (name == typeNames.cend())
+            name = typeNames.insert(type, m_vocabulary.getLocalizedKnxDptName(type.first, type.second));
+        row->setEntrySelectionText(name.value());
         row->setEntryEnableArrow(true);
         model->append(row);
-        ++added;
-        breathe();
+        if (++added % kItemsPerCheck == 0)
+            breathe();
     }
     if (!m_active)
         return;
@@ -411,9 +427,18 @@ void EtsImport::onDbManDone()
         end(&EtsImport::etsImportDone);
 }
 
+const ps_items_map& EtsImport::items() const
+{
+    // Before the merge the import holds the export's lines; their items are
+    // made for a caller that looks at them then.
+    if (m_items.isEmpty() && !m_lines.isEmpty())
+        m_items = EtsMerge::itemsFromLines(m_lines, driverId());
+    return m_items;
+}
+
 void EtsImport::setDpt(const QString& key, int typeEnum)
 {
-    ps_object_item_t* item = m_items.value(key);
+    ps_object_item_t* item = items().value(key);
     if (!item)
         return;
     const QString tag = m_vocabulary.getKnxDptTag(typeEnum);

@@ -56,7 +56,9 @@ public slots:
 public:
 
     QVariantMap conf() const { return m_conf; }
-    const ps_items_map& items() const { return m_items; }
+    // The merged items; before the merge, the items of the export's lines
+    // under "1", "2", ... (made when first asked for).
+    const ps_items_map& items() const;
     bool isActive() const { return m_active; }
     bool isStepRunning() const { return m_stepRunning; }
     bool isAbortRequested() const { return m_abortRequested; }
@@ -67,7 +69,9 @@ public:
     static QString describe(const EtsSkipped& skipped);
 
     // The finalize watchdog (60 s) and how often the long loops let the GUI
-    // breathe (milliseconds; 0 after every line).
+    // breathe (milliseconds; 0 at every look, which the loops take every few
+    // dozen lines: letting events through after each line cost more than the
+    // import itself).
     void setFinalizeTimeout(int ms) { m_finalizeTimeout = ms; }
     int finalizeTimeout() const { return m_finalizeTimeout; }
     void setEventInterval(int ms) { m_eventInterval = ms; }
@@ -114,7 +118,9 @@ private:
     // step lets events through.
     DriverVocabulary m_vocabulary;
     QVariantMap m_conf;
-    ps_items_map m_items;
+    // The export's lines from the read to the merge; the merged items after.
+    QVector<EtsLine> m_lines;
+    mutable ps_items_map m_items;
     QList<EtsSkipped> m_skipped;
     bool m_abortRequested = false;
     bool m_stepRunning = false;

@@ -5,10 +5,13 @@
 
 #include <database/persistent/objects/ps_object_item.h>
 
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
+#include <QVector>
 
 #include <functional>
 
@@ -28,7 +31,32 @@ struct ETSIMPORT_EXPORT EtsImportOptions
     QVariantMap writeTo(QVariantMap conf) const;
 };
 
-// Merges the items read from an export with the project's items. Only items
+// An item of the project as the merge sees it: its fields by value, taken
+// before the merge lets events through, so a store refilled meanwhile cannot
+// pull anything from under it. Cheaper than a copy of the item object, and
+// only the items that reach the result become objects again.
+struct ETSIMPORT_EXPORT EtsStoredItem
+{
+    QString id_driver;
+    QString name;
+    QString description;
+    bool enabled = true;
+    QString status;
+    QString command;
+    QString feedback;
+    QString type;
+    QString typeformat;
+    QString interpreter;
+    bool tracking = false;
+    QVariantMap id_element;
+    int flags = 0;
+
+    static EtsStoredItem of(const database::persistent::objects::ps_object_item_t* item);
+    database::persistent::objects::ps_object_item_t* toItem() const;
+};
+using EtsStoredItems = QMap<QString, EtsStoredItem>;
+
+// Merges the lines read from an export with the project's items. Only items
 // of the import's KNX driver are matched, updated or removed; the others pass
 // through.
 class ETSIMPORT_EXPORT EtsMerge
@@ -46,17 +74,21 @@ public:
 
     // New items of the driver for the lines of an export, under the keys
     // "1", "2", ... in line order; the caller owns them.
-    static ps_items_map itemsFromLines(const QList<EtsLine>& lines, const QString& driverId);
+    static ps_items_map itemsFromLines(const QVector<EtsLine>& lines, const QString& driverId);
+    static database::persistent::objects::ps_object_item_t* itemOf(const EtsLine& line, const QString& driverId);
+    // The other way: the lines of items that itemsFromLines made, in the
+    // order of their keys' numbers, which is the order of the lines.
+    static QVector<EtsLine> linesOf(const ps_items_map& items);
 
-    // Takes the generated items and the existing ones over: existing holds
-    // copies of the project's items (copyItem), so nothing the stores hold
-    // is touched, and a store rebuilt while the merge lets events through
-    // cannot pull items from under it. Returns the merged map (its items
-    // owned by the caller); the items left out are deleted. keepGoing is
-    // asked between items; when it says false every item is deleted and
-    // merged stays empty. referenced holds the item keys that elements name:
-    // a new item never takes one of them, so no element ends up on another
-    // address.
+    // The merged project: a new item object for every key of it (owned by
+    // the caller), nothing of existing changed. keepGoing is asked between
+    // lines; when it says false the merge stops, makes nothing and returns
+    // false. referenced holds the item keys that elements name: a new item
+    // never takes one of them, so no element ends up on another address.
+    bool merge(const QVector<EtsLine>& lines, const EtsStoredItems& existing, const QSet<QString>& referenced,
+        const EtsImportOptions& options, ps_items_map* merged, const std::function<bool()>& keepGoing = {});
+    // The same over item objects: both maps are taken over (their items
+    // deleted); generated holds the export's lines as itemsFromLines made them.
     bool merge(const ps_items_map& generated, const ps_items_map& existing, const QSet<QString>& referenced,
         const EtsImportOptions& options, ps_items_map* merged, const std::function<bool()>& keepGoing = {});
 
@@ -67,19 +99,23 @@ public:
     // The size word of a group ("1 BYTE" to "4 BYTE").
     static QString sizeWord(int group);
 
-    static database::persistent::objects::ps_object_item_t* copyItem(
-        const database::persistent::objects::ps_object_item_t* origin);
-
     const Counts& counts() const { return m_counts; }
     QString driverId() const { return m_driverId; }
 
 private:
+    struct TypeGroups
+    {
+        int members = 0; // bit n set: the type is one of size group n's
+        int row = 0; // the group whose selection row the type gets, 0 for none
+    };
     int sizeGroup(const QString& sizeWord) const;
     bool inGroup(int group, const QString& type) const;
+    const TypeGroups& groupsOf(const QString& type) const;
 
     QString m_driverId;
     QRegularExpression m_typePatterns[4];
     QRegularExpression m_rowPatterns[4];
     QString m_defaultTypes[4];
+    mutable QHash<QString, TypeGroups> m_typeGroups;
     Counts m_counts;
 };

@@ -7,28 +7,34 @@
 #include <QVector>
 #include <QtDebug>
 
+#include <iterator>
+
 namespace {
 
 const int kMinFields = 5;
+// How many lines pass between two questions to keepGoing: asking costs a
+// clock read, and a line takes well under a microsecond.
+const int kLinesPerCheck = 64;
 
 struct SizeMarker
 {
     QLatin1String marker;
-    QLatin1String type;
+    QString type;
 };
 
 // Every marker is tested and a later match wins; only "(1 Byte)" carries a
-// type format.
+// type format. The types are shared strings, so an item's type costs no copy.
 const SizeMarker kMarkers[] = {
-    { QLatin1String("(1 Bit)"), QLatin1String("dtp_1") },
-    { QLatin1String("(4 Bit)"), QLatin1String("dtp_3") },
-    { QLatin1String("(2 Bit)"), QLatin1String("dtp_2") },
-    { QLatin1String("(1 Byte)"), QLatin1String("1 BYTE") },
-    { QLatin1String("(2 Byte)"), QLatin1String("2 BYTE") },
-    { QLatin1String("(3 Byte)"), QLatin1String("3 BYTE") },
-    { QLatin1String("(4 Byte)"), QLatin1String("4 BYTE") },
-    { QLatin1String("(14 Byte)"), QLatin1String("dtp_16") },
+    { QLatin1String("(1 Bit)"), QStringLiteral("dtp_1") },
+    { QLatin1String("(4 Bit)"), QStringLiteral("dtp_3") },
+    { QLatin1String("(2 Bit)"), QStringLiteral("dtp_2") },
+    { QLatin1String("(1 Byte)"), QStringLiteral("1 BYTE") },
+    { QLatin1String("(2 Byte)"), QStringLiteral("2 BYTE") },
+    { QLatin1String("(3 Byte)"), QStringLiteral("3 BYTE") },
+    { QLatin1String("(4 Byte)"), QStringLiteral("4 BYTE") },
+    { QLatin1String("(14 Byte)"), QStringLiteral("dtp_16") },
 };
+const int kOneByteMarker = 3;
 
 QStringRef withoutCarriageReturn(const QStringRef& line)
 {
@@ -38,6 +44,54 @@ QStringRef withoutCarriageReturn(const QStringRef& line)
 QStringRef lastDotPart(const QStringRef& field)
 {
     return field.mid(field.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+// The first kMinFields tab-separated fields of a line; returns how many the
+// line has, counted up to kMinFields. No list is built: this runs per line.
+int splitFields(const QStringRef& line, QStringRef* fields)
+{
+    int count = 0;
+    int from = 0;
+    while (count < kMinFields) {
+        const int tab = line.indexOf(QLatin1Char('\t'), from);
+        fields[count++] = tab < 0 ? line.mid(from) : line.mid(from, tab - from);
+        if (tab < 0)
+            break;
+        from = tab + 1;
+    }
+    return count;
+}
+
+// A group address already in the form the item pages store ("1/2/3",
+// "1/2047", "65535": digits, no leading zeros, within the level limits).
+// Most addresses of an export are; the others go the vocabulary's longer way,
+// which also reads blanks and leading zeros or refuses them.
+bool isPlainGroupAddress(const QStringRef& text)
+{
+    static const uint limits[3][3] = { { 65535, 0, 0 }, { 31, 2047, 0 }, { 31, 7, 255 } };
+    uint values[3] = { 0, 0, 0 };
+    int parts = 0;
+    int digits = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('/')) {
+            if (digits == 0 || ++parts > 2)
+                return false;
+            digits = 0;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        if ((digits == 1 && values[parts] == 0) || ++digits > 5)
+            return false;
+        values[parts] = values[parts] * 10 + uint(c.unicode() - '0');
+    }
+    if (digits == 0)
+        return false;
+    for (int i = 0; i <= parts; ++i) {
+        if (values[i] > limits[parts][i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -61,25 +115,45 @@ QString EtsReader::decode(const QByteArray& bytes)
 
 void EtsReader::typeOfSize(const QString& dataType, QString* type, QString* typeformat)
 {
-    type->clear();
-    typeformat->clear();
-    for (const SizeMarker& size : kMarkers) {
-        if (dataType.contains(size.marker)) {
-            *type = size.type;
-            if (size.type == QLatin1String("1 BYTE"))
-                *typeformat = QStringLiteral("001");
-        }
-    }
+    typeOfSize(QStringRef(&dataType), type, typeformat);
 }
 
-QString EtsReader::knxAddress(const QString& text) const
+void EtsReader::typeOfSize(const QStringRef& dataType, QString* type, QString* typeformat)
 {
-    const QString address = text.trimmed();
+    type->clear();
+    typeformat->clear();
+    // Only the places where a "(" stands can hold a marker; the latest
+    // marker in the table among them gives the type, as if each were looked
+    // for in turn, and a "(1 Byte)" anywhere gives the format.
+    int found = -1;
+    bool oneByte = false;
+    for (int at = dataType.indexOf(QLatin1Char('(')); at >= 0; at = dataType.indexOf(QLatin1Char('('), at + 1)) {
+        const QStringRef rest = dataType.mid(at);
+        for (int i = 0; i < int(std::size(kMarkers)); ++i) {
+            if (rest.startsWith(kMarkers[i].marker)) {
+                found = qMax(found, i);
+                oneByte = oneByte || i == kOneByteMarker;
+                break;
+            }
+        }
+    }
+    if (found < 0)
+        return;
+    *type = kMarkers[found].type;
+    if (oneByte)
+        *typeformat = QStringLiteral("001");
+}
+
+QString EtsReader::knxAddress(const QStringRef& text) const
+{
+    const QStringRef address = text.trimmed();
     // validateAddress lets an empty address through (an item may lack a
     // status object); a command address cannot be empty.
     if (address.isEmpty())
         return QString();
-    return m_vocabulary.validateAddress(DriverVocabulary::DRIVER_TYPE_KNX, address);
+    if (isPlainGroupAddress(address))
+        return address.toString();
+    return m_vocabulary.validateAddress(DriverVocabulary::DRIVER_TYPE_KNX, address.toString());
 }
 
 bool EtsReader::readFile(const QString& path, const std::function<bool()>& keepGoing)
@@ -100,15 +174,15 @@ bool EtsReader::readFile(const QString& path, const std::function<bool()>& keepG
     return parse(decode(bytes), keepGoing);
 }
 
-bool EtsReader::isAddressInPath(const QStringList& lines) const
+bool EtsReader::isAddressInPath(const QVector<QStringRef>& lines) const
 {
+    QStringRef fields[kMinFields];
     for (int i = 1; i < lines.size(); ++i) {
-        const QVector<QStringRef> fields = withoutCarriageReturn(QStringRef(&lines.at(i))).split(QLatin1Char('\t'));
-        if (fields.size() < kMinFields)
+        if (splitFields(withoutCarriageReturn(lines.at(i)), fields) < kMinFields)
             continue;
         // Only the level forms count: a name that is a plain number could
         // otherwise pass for a free address.
-        const QString last = lastDotPart(fields.at(0)).toString();
+        const QStringRef last = lastDotPart(fields[0]);
         if (last.contains(QLatin1Char('/')) && !knxAddress(last).isEmpty())
             return true;
     }
@@ -120,53 +194,53 @@ bool EtsReader::parse(const QString& text, const std::function<bool()>& keepGoin
     m_lines.clear();
     m_skipped.clear();
     m_error.clear();
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
     m_layout = isAddressInPath(lines) ? LayoutAddressInPath : LayoutNameInPath;
+    m_lines.reserve(lines.size());
 
+    QStringRef fields[kMinFields];
     for (int i = 1; i < lines.size(); ++i) {
-        if (keepGoing && !keepGoing())
+        if (keepGoing && i % kLinesPerCheck == 0 && !keepGoing())
             return false;
-        const QStringRef line = withoutCarriageReturn(QStringRef(&lines.at(i)));
+        const QStringRef line = withoutCarriageReturn(lines.at(i));
         if (line.trimmed().isEmpty())
             continue;
         const int number = i + 1;
-        const QVector<QStringRef> fields = line.split(QLatin1Char('\t'));
-        if (fields.size() < kMinFields) {
+        if (splitFields(line, fields) < kMinFields) {
             m_skipped.append({ number, EtsSkipped::TooFewFields, line.toString() });
             continue;
         }
 
         EtsLine entry;
         entry.line = number;
-        QString addressText;
+        QStringRef addressText;
         if (m_layout == LayoutAddressInPath) {
-            addressText = lastDotPart(fields.at(0)).toString();
-            entry.name = fields.at(1).toString();
+            addressText = lastDotPart(fields[0]);
+            entry.name = fields[1].toString();
         } else {
-            const QVector<QStringRef> parts = fields.at(0).split(QLatin1Char('.'));
+            const QVector<QStringRef> parts = fields[0].split(QLatin1Char('.'));
             if (parts.size() < 3) {
                 qWarning().noquote() << "Not possible to extract group address due Address field in OPC file is "
                                         "corrupted (too few arguments, found:"
                                      << parts.size() << ", expected: 3";
             } else {
                 // A name may hold dots of its own: everything from the third part on.
-                entry.name = fields.at(0).mid(parts.at(2).position() - fields.at(0).position()).toString();
+                entry.name = fields[0].mid(parts.at(2).position() - fields[0].position()).toString();
             }
-            addressText = fields.at(1).toString();
+            addressText = fields[1];
         }
 
         entry.address = knxAddress(addressText);
         if (entry.address.isEmpty()) {
-            m_skipped.append({ number, EtsSkipped::InvalidAddress, addressText });
+            m_skipped.append({ number, EtsSkipped::InvalidAddress, addressText.toString() });
             continue;
         }
-        const QString dataType = fields.at(2).toString();
-        typeOfSize(dataType, &entry.type, &entry.typeformat);
+        typeOfSize(fields[2], &entry.type, &entry.typeformat);
         if (entry.type.isEmpty()) {
-            m_skipped.append({ number, EtsSkipped::UnknownSize, dataType });
+            m_skipped.append({ number, EtsSkipped::UnknownSize, fields[2].toString() });
             continue;
         }
-        m_lines.append(entry);
+        m_lines.append(std::move(entry));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -63,18 +64,19 @@ public:
     // The type and type format a data-type text's size marker gives; an
     // empty type when it has none this program knows.
     static void typeOfSize(const QString& dataType, QString* type, QString* typeformat);
+    static void typeOfSize(const QStringRef& dataType, QString* type, QString* typeformat);
 
-    const QList<EtsLine>& lines() const { return m_lines; }
+    const QVector<EtsLine>& lines() const { return m_lines; }
     const QList<EtsSkipped>& skipped() const { return m_skipped; }
     Layout layout() const { return m_layout; }
     QString errorString() const { return m_error; }
 
 private:
-    QString knxAddress(const QString& text) const;
-    bool isAddressInPath(const QStringList& lines) const;
+    QString knxAddress(const QStringRef& text) const;
+    bool isAddressInPath(const QVector<QStringRef>& lines) const;
 
     const DriverVocabulary& m_vocabulary;
-    QList<EtsLine> m_lines;
+    QVector<EtsLine> m_lines;
     QList<EtsSkipped> m_skipped;
     Layout m_layout = LayoutAddressInPath;
     QString m_error;

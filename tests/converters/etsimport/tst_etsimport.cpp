@@ -4,6 +4,7 @@
 #include <datamodels/prefmodelelement.h>
 #include <driverstore/drivervocabulary.h>
 #include <etsimport/etsimport.h>
+#include <etsimport/etsmerge.h>
 #include <etsimport/etsreader.h>
 #include <etsimport/etsrules.h>
 #include <storemodels/etsimportrule.h>
@@ -130,6 +131,43 @@ private slots:
                 "13|" + bad + "|1/8/0", "14|" + bad + "|1/2/256", "15|" + bad + "|0/2048", "16|" + bad + "|Text",
                 "17|" + size + "|Uncertain (6 Byte)", "18|" + size + "|Uncertain (8 Byte)",
                 "19|" + size + "|Uncertain" }));
+    }
+
+    // The reader takes the usual written forms of an address by a short way;
+    // every form must come out as the address rules read it.
+    void addressForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address"); // empty: the line is skipped
+        QTest::newRow("three levels") << "31/7/255" << "31/7/255";
+        QTest::newRow("two levels") << "31/2047" << "31/2047";
+        QTest::newRow("free") << "65535" << "65535";
+        QTest::newRow("zeros") << "0/0/0" << "0/0/0";
+        QTest::newRow("leading zeros") << "01/002/0003" << "1/2/3";
+        QTest::newRow("blanks for slashes") << "1 2 3" << "1/2/3";
+        QTest::newRow("blanks around") << " 1/2/3 " << "1/2/3";
+        QTest::newRow("free too large") << "65536" << "";
+        QTest::newRow("middle too large") << "1/8/0" << "";
+        QTest::newRow("two levels too large") << "0/2048" << "";
+        QTest::newRow("four levels") << "1/2/3/4" << "";
+        QTest::newRow("empty level") << "1//3" << "";
+        QTest::newRow("leading slash") << "/1/2" << "";
+        QTest::newRow("trailing slash") << "1/2/" << "";
+        QTest::newRow("sign") << "+1/2/3" << "";
+        QTest::newRow("many digits") << "000000001/2/3" << "1/2/3";
+    }
+    void addressForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, address);
+        DriverVocabulary vocabulary;
+        QCOMPARE(vocabulary.validateAddress(DriverVocabulary::DRIVER_TYPE_KNX, text.trimmed()), address);
+        EtsReader reader(vocabulary);
+        // The Part's order, so the address field is taken whole.
+        QVERIFY(reader.parse(QStringLiteral("Project\nA.B.Name\t%1\t(1 Bit)\tLow\t\n").arg(text)));
+        QCOMPARE(reader.lines().size(), address.isEmpty() ? 0 : 1);
+        if (!address.isEmpty())
+            QCOMPARE(reader.lines().first().address, address);
     }
 
     void partOrder()
@@ -316,6 +354,26 @@ private slots:
         QCOMPARE(storeJson(&s.db), before);
         for (const ps_object_item_t* item : s.ets.items())
             QVERIFY(!s.db.item_store()->getObjects_list().values().contains(const_cast<ps_object_item_t*>(item)));
+    }
+
+    void newKeysFollowTheLines()
+    {
+        // Ten lines and more: "10" sorts before "2" as text, yet the tenth
+        // line is the tenth item, and the gap a referenced key leaves is
+        // skipped, not filled.
+        DriverVocabulary vocabulary;
+        EtsReader reader(vocabulary);
+        QVERIFY(reader.readFile(dataFile("real_utf8.esf")));
+        EtsMerge merge(vocabulary, KNX);
+        ps_items_map merged;
+        QVERIFY(merge.merge(reader.lines(), {}, { "3" }, EtsImportOptions(), &merged));
+        QStringList byKey;
+        for (int key = 1; key <= 11; ++key)
+            byKey << (merged.contains(QString::number(key)) ? merged.value(QString::number(key))->getCommand() : "-");
+        QCOMPARE(byKey,
+            QStringList({ "1/0/0", "1/0/1", "-", "1/1/0", "2/0/5", "1/2047", "3/0/0", "4/0/0", "4/0/1", "5/0/0",
+                "1/0/3" }));
+        qDeleteAll(merged);
     }
 
     void updateKeepsWhatTheExportDoesNotKnow()

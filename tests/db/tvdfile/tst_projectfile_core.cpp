@@ -4,12 +4,8 @@
 
 #include "../dbmanchecks/democoreclient.h"
 
-#include <datamodels/connectivitymodel.h>
 #include <itemstore/itemstore.h>
-#include <theme/theme.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace checks;
@@ -29,27 +25,16 @@ private slots:
         const QJsonObject exported = loaded;
 
         {
-            QTemporaryDir data;
-            Theme theme;
-            DbMan db;
-            db.setData_root(data.path() + "/");
-            db.setConf_root(data.path() + "/conf/");
-            QVERIFY(QDir().mkpath(data.path() + "/conf/1"));
-            db.setDevice_key("1");
-            db.setTheme_manager(&theme);
-            theme.setCurrentUserPermission("99", DbMan::PERMISSION_ADMIN);
-            db.setNetworkManager(netman);
-            // As the shell feeds it: the import asks it whether the core is online.
-            db.connectivity()->setStatus(ConnectivityModel::CONNECTIVITY_STATUS_CONNECTED_LOCAL);
-            connect(netman, &NetMan::connectStatusChanged, db.connectivity(),
-                &ConnectivityModel::setStatus);
+            DemoDbMan manager;
+            QVERIFY(manager.wire(netman));
+            DbMan& db = manager.db;
             db.connectNetMan();
             db.createDatabase(loaded);
             QSignalSpy statusSpy(&db, &DbMan::backupRestoreStatusChanged);
             QSignalSpy errors(&db, &DbMan::dbError);
             QSignalSpy sentDb(&db, &DbMan::dbRequestSetDb);
 
-            const QString file = data.filePath("demo.tvd");
+            const QString file = manager.data.filePath("demo.tvd");
             db.backupPersistentDbToFile(file);
             QCOMPARE(statusSpy.last().first().toInt(), int(DbMan::DBMAN_BACKUP_STATUS_DONE));
 
