@@ -102,8 +102,10 @@ Template_RenderingDetail {
     ListView {
         id: _list
         anchors.fill: parent
-        anchors.margins: ThemeMan.renderingMargins
-        anchors.bottomMargin: _bottomLine.height + ThemeMan.renderingMargins
+        anchors.leftMargin: ThemeMan.pageLeftRightMargins
+        anchors.rightMargin: ThemeMan.pageLeftRightMargins
+        anchors.topMargin: ThemeMan.pageTopBottomMargins
+        anchors.bottomMargin: _bottomLine.height + ThemeMan.pageTopBottomMargins
         clip: true
         spacing: 8
         model: _actionList.actions
@@ -244,9 +246,11 @@ Template_RenderingDetail {
 
     Control_Label {
         id: _bottomLine
+        color: ThemeMan.colorListEntryText
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: ThemeMan.renderingMargins
+        anchors.leftMargin: ThemeMan.pageLeftRightMargins
+        anchors.bottomMargin: ThemeMan.pageTopBottomMargins
         height: 30
         text: (_actionList.schedule ? _actionList.schedule.name : "") + ": " + (_actionList.task ? _actionList.task.quickInfo : "")
     }

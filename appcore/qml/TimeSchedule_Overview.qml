@@ -89,7 +89,10 @@ Template_RenderingDetail {
     ListView {
         id: _list
         anchors.fill: parent
-        anchors.margins: ThemeMan.renderingMargins
+        anchors.leftMargin: ThemeMan.pageLeftRightMargins
+        anchors.rightMargin: ThemeMan.pageLeftRightMargins
+        anchors.topMargin: ThemeMan.pageTopBottomMargins
+        anchors.bottomMargin: ThemeMan.pageTopBottomMargins
         clip: true
         spacing: 8
         model: _overview.schedules

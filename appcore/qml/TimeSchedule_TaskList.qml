@@ -122,7 +122,9 @@ Template_RenderingDetail {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: ThemeMan.renderingMargins
+        anchors.leftMargin: ThemeMan.pageLeftRightMargins
+        anchors.rightMargin: ThemeMan.pageLeftRightMargins
+        anchors.topMargin: ThemeMan.pageTopBottomMargins
         spacing: 8
 
         Row {
@@ -130,6 +132,7 @@ Template_RenderingDetail {
             spacing: 10
             Control_Label {
                 id: _nameLabel
+                color: ThemeMan.colorListEntryText
                 visible: ThemeMan.pageColumns > 1
                 width: 120
                 height: 50
@@ -150,6 +153,7 @@ Template_RenderingDetail {
             spacing: 10
             Control_Label {
                 id: _validLabel
+                color: ThemeMan.colorListEntryText
                 visible: ThemeMan.pageColumns > 1
                 width: 120
                 height: 50
@@ -177,7 +181,10 @@ Template_RenderingDetail {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: ThemeMan.renderingMargins
+        anchors.leftMargin: ThemeMan.pageLeftRightMargins
+        anchors.rightMargin: ThemeMan.pageLeftRightMargins
+        anchors.topMargin: ThemeMan.pageTopBottomMargins
+        anchors.bottomMargin: ThemeMan.pageTopBottomMargins
         clip: true
         spacing: 8
         model: _taskList.tasks

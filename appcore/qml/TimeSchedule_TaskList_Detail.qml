@@ -264,8 +264,10 @@ Template_RenderingDetail {
 
     Flickable {
         anchors.fill: parent
-        anchors.margins: ThemeMan.renderingMargins
-        anchors.bottomMargin: _bottomLine.height + ThemeMan.renderingMargins
+        anchors.leftMargin: ThemeMan.pageLeftRightMargins
+        anchors.rightMargin: ThemeMan.pageLeftRightMargins
+        anchors.topMargin: ThemeMan.pageTopBottomMargins
+        anchors.bottomMargin: _bottomLine.height + ThemeMan.pageTopBottomMargins
         contentHeight: _content.height
         clip: true
 
@@ -285,6 +287,7 @@ Template_RenderingDetail {
             }
 
             Control_Label {
+                color: ThemeMan.colorListEntryText
                 text: qsTr("To be performed", "Cron Task recurrence: daily, weekly, ...")
             }
             Control_Picker {
@@ -305,7 +308,7 @@ Template_RenderingDetail {
             Column {
                 visible: _detail.recurrence === CronTask.CRON_WEEKLY
                 width: parent.width
-                Control_Label { text: qsTr("Weekdays", "TimeSchedule_TaskList_Detail: label of the weekday choice of a weekly task") }
+                Control_Label { color: ThemeMan.colorListEntryText; text: qsTr("Weekdays", "TimeSchedule_TaskList_Detail: label of the weekday choice of a weekly task") }
                 Flow {
                     width: parent.width
                     spacing: 8
@@ -329,6 +332,7 @@ Template_RenderingDetail {
                 Row {
                     spacing: 8
                     Control_Label {
+                        color: ThemeMan.colorListEntryText
                         height: 50
                         verticalAlignment: Text.AlignVCenter
                         text: qsTr("Every", "Monthly CRON recurrence")
@@ -361,6 +365,7 @@ Template_RenderingDetail {
                         onRejected: currentIndex = Qt.binding(function() { return _detail.dayOrWeekday })
                     }
                     Control_Label {
+                        color: ThemeMan.colorListEntryText
                         visible: _detail.dayOrWeekday === 0
                         height: 50
                         verticalAlignment: Text.AlignVCenter
@@ -388,6 +393,7 @@ Template_RenderingDetail {
                         }
                     }
                     Control_Label {
+                        color: ThemeMan.colorListEntryText
                         height: 40
                         verticalAlignment: Text.AlignVCenter
                         text: qsTr("of every month.", "Monthly CRON recurrence")
@@ -400,6 +406,7 @@ Template_RenderingDetail {
                 visible: _detail.recurrence === CronTask.CRON_YEARLY || _detail.recurrence === CronTask.CRON_ONCE
                 spacing: 8
                 Control_Label {
+                    color: ThemeMan.colorListEntryText
                     height: 50
                     verticalAlignment: Text.AlignVCenter
                     text: _detail.recurrence === CronTask.CRON_ONCE ? qsTr("Once", "One time CRON recurrence")
@@ -425,6 +432,7 @@ Template_RenderingDetail {
                     }
                 }
                 Control_Label {
+                    color: ThemeMan.colorListEntryText
                     visible: _detail.recurrence === CronTask.CRON_YEARLY
                     height: 50
                     verticalAlignment: Text.AlignVCenter
@@ -436,9 +444,11 @@ Template_RenderingDetail {
 
     Control_Label {
         id: _bottomLine
+        color: ThemeMan.colorListEntryText
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: ThemeMan.renderingMargins
+        anchors.leftMargin: ThemeMan.pageLeftRightMargins
+        anchors.bottomMargin: ThemeMan.pageTopBottomMargins
         height: 30
         text: _detail.schedule ? _detail.schedule.name : ""
     }

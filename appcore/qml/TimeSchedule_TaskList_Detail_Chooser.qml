@@ -45,6 +45,7 @@ Column {
     }
 
     Control_Label {
+        color: ThemeMan.colorListEntryText
         text: qsTr("Time", "Time label (clock, sunrise, sunset)")
         visible: _chooser.astroEnable
     }
@@ -95,6 +96,7 @@ Column {
         }
         Control_Label {
             id: _unit
+            color: ThemeMan.colorListEntryText
             width: 40
             height: 50
             verticalAlignment: Text.AlignVCenter

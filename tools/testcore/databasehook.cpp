@@ -2,8 +2,12 @@
 
 #include <database/database.h>
 
+#include <algorithm>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 
 namespace testcore {
 
@@ -138,12 +142,69 @@ answer_t databasehook_t::onRequest(const QString&, const QJsonObject& packet)
     // part of the data (a reset), and those statuses go out too.
     published.clear();
     answer.refused = !db->processRequest(packet);
+    if (!answer.refused)
+        runNotificationSteps(packet);
     for (QJsonObject status : qAsConst(published)) {
         status.insert(QStringLiteral("destination"), EVERYONE);
         answer.packets << status;
     }
     published.clear();
     return answer;
+}
+
+void databasehook_t::runNotificationSteps(const QJsonObject& request)
+{
+    static const QString sceneStart = QStringLiteral("request/DB/realtime/scenary/objects_list/");
+    const QString topic = request.value(QStringLiteral("topic")).toString();
+    if (!topic.startsWith(sceneStart)
+        || !request.value(QStringLiteral("payload")).toObject().value(QStringLiteral("execution")).toBool())
+        return;
+    const QString sceneKey = topic.mid(sceneStart.size());
+    if (sceneKey.isEmpty() || sceneKey.contains(QLatin1Char('/')))
+        return;
+    const persistent_t* project = db->getPersistent();
+    if (!project->readPlace(QStringLiteral("notify/enabled")).toBool())
+        return;
+    const QJsonObject definitions = project->readPlace(QStringLiteral("notify/objects_list")).toObject();
+    const QJsonObject steps
+        = project->readPlace(QStringLiteral("scenary/objects_list/%1/objects_list").arg(sceneKey)).toObject();
+    // In the order the scene runs its steps; equal orders keep key order.
+    QList<QJsonObject> ordered;
+    for (const QJsonValue& value : steps)
+        ordered << value.toObject();
+    std::stable_sort(ordered.begin(), ordered.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value(QStringLiteral("order")).toInt() < b.value(QStringLiteral("order")).toInt();
+    });
+    for (const QJsonObject& step : qAsConst(ordered)) {
+        if (step.value(QStringLiteral("type")).toString() != QLatin1String("@notify")
+            || !step.value(QStringLiteral("enabled")).toBool(true)
+            || step.value(QStringLiteral("value")).toString() != QLatin1String("1"))
+            continue;
+        const QJsonObject definition
+            = definitions.value(step.value(QStringLiteral("id")).toString()).toObject();
+        if (!definition.isEmpty() && definition.value(QStringLiteral("enabled")).toBool(true))
+            raiseUserNotification(definition);
+    }
+}
+
+void databasehook_t::raiseUserNotification(const QJsonObject& definition)
+{
+    const QJsonObject raised = db->getRealtime()->readPlace(QStringLiteral("notify/user_notify")).toObject();
+    // Keyed by the second it was raised in, like the core's; two in one
+    // second take the next free one.
+    qint64 stamp = QDateTime::currentSecsSinceEpoch();
+    while (raised.contains(QString::number(stamp)))
+        ++stamp;
+    const QJsonObject notification { { QStringLiteral("name"), definition.value(QStringLiteral("name")) },
+        { QStringLiteral("message"), definition.value(QStringLiteral("message")) },
+        { QStringLiteral("args"), definition.value(QStringLiteral("args")).toArray() },
+        { QStringLiteral("verbosity"), definition.value(QStringLiteral("verbosity")) },
+        { QStringLiteral("datetime"),
+            QDateTime::fromSecsSinceEpoch(stamp).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) },
+        { QStringLiteral("read"), false } };
+    db->processRequest(QJsonObject {
+        { QStringLiteral("topic"), QStringLiteral("request/DB/realtime/notify/user_notify/%1").arg(stamp) },
+        { QStringLiteral("payload"), notification } });
 }
 
 } // namespace testcore

@@ -39,6 +39,10 @@ public:
 
 private:
     bool load(const QString& persistentPath, const QString& realtimePath, QString* error);
+    // A scene that starts runs its notification steps: each raises the user
+    // notification of its definition, as the core's scene runner does.
+    void runNotificationSteps(const QJsonObject& request);
+    void raiseUserNotification(const QJsonObject& definition);
 
     std::unique_ptr<database::database_t> db;
     QList<QJsonObject> published; // the statuses of the request in progress

@@ -263,6 +263,75 @@ private slots:
         QCOMPARE(folderContent(folder.path()), before);
     }
 
+    // A scene that starts runs its notification steps: the core raises the
+    // step's notification as a new unread user notification. A scene that
+    // stops, or a project with notifications off, raises none.
+    void sceneStartRaisesItsNotifications_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("notificationsOn");
+        QTest::addColumn<bool>("raised");
+
+        QTest::newRow("start") << true << true << true;
+        QTest::newRow("stop") << false << true << false;
+        QTest::newRow("notifications off") << true << false << false;
+    }
+    void sceneStartRaisesItsNotifications()
+    {
+        QFETCH(bool, start);
+        QFETCH(bool, notificationsOn);
+        QFETCH(bool, raised);
+        // "Good night" of the demo: its notification step raises definition "4".
+        const QString scene = QStringLiteral("4");
+        const QJsonObject project = readJson(DEMO_PERSISTENT);
+        const QJsonObject definition = project["notify"]["objects_list"]["4"].toObject();
+        const QJsonObject realtime = readJson(DEMO_REALTIME);
+        const QStringList heldBefore = realtime["notify"]["user_notify"].toObject().keys();
+
+        MosquittoBroker broker;
+        QVERIFY2(broker.start(), qPrintable(broker.errorString()));
+        TestCore core;
+        QVERIFY(core.start(coreArguments(broker, { "--demo" })));
+        QTRY_COMPARE_WITH_TIMEOUT(core.linesStartingWith("connected").size(), 1, WAIT_MS);
+        Client client(broker, "client@first");
+        QCOMPARE(client.role.connect(QString(), true), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(client.realtime.count(), 1, WAIT_MS);
+        if (!notificationsOn) {
+            client.role.publish(
+                QJsonObject { { "topic", "request/DB/persistent/notify/enabled" }, { "payload", false } });
+            QTRY_COMPARE_WITH_TIMEOUT(client.persistent.count(), 2, WAIT_MS);
+        }
+
+        const qint64 sent = QDateTime::currentSecsSinceEpoch();
+        client.role.publish(QJsonObject { { "topic", "request/DB/realtime/scenary/objects_list/" + scene },
+            { "payload", QJsonObject { { "execution", start } } } });
+        QTRY_COMPARE_WITH_TIMEOUT(client.realtime.count(), raised ? 3 : 2, WAIT_MS);
+        QCOMPARE(packetAt(client.realtime, 1).value("topic").toString(),
+            "status/DB/realtime/scenary/objects_list/" + scene);
+        QTest::qWait(300);
+        QCOMPARE(client.realtime.count(), raised ? 3 : 2);
+        if (!raised)
+            return;
+
+        const QJsonObject status = packetAt(client.realtime, 2);
+        const QString prefix = QStringLiteral("status/DB/realtime/notify/user_notify/");
+        const QString topic = status.value("topic").toString();
+        QVERIFY2(topic.startsWith(prefix), qPrintable(topic));
+        const QString key = topic.mid(prefix.size());
+        QVERIFY(!heldBefore.contains(key));
+        QVERIFY(key.toLongLong() >= sent && key.toLongLong() <= QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(status.value("destination").toString(), QStringLiteral("all"));
+        const QJsonObject notification = status.value("payload").toObject();
+        QCOMPARE(notification.value("name"), definition.value("name"));
+        QCOMPARE(notification.value("message"), definition.value("message"));
+        QCOMPARE(notification.value("args"), definition.value("args"));
+        QCOMPARE(notification.value("verbosity"), definition.value("verbosity"));
+        QCOMPARE(notification.value("read").toBool(true), false);
+        QCOMPARE(
+            QDateTime::fromString(notification.value("datetime").toString(), Qt::ISODate).toSecsSinceEpoch(),
+            key.toLongLong());
+    }
+
     void coreRefusesAProjectItCannotServe_data()
     {
         QTest::addColumn<QByteArray>("persistent"); // empty: no file

@@ -198,6 +198,44 @@ TestCase {
         compare(list.rowCount(), rows)
     }
 
+    SignalSpy {
+        id: sentSchedules
+        target: dbman
+        signalName: "dbRequestSetScheduler"
+    }
+
+    // The switch needs no save: one click sends the whole schedule, switched,
+    // under its own key, before anything else happens.
+    function test_overviewSwitchSendsAtOnce() {
+        var list = fixtures.scheduleList(shutter)
+        var overview = page("TimeSchedule_Overview.qml", { schedules: list, element: fixtures.element(shutter) })
+        var toggle = findChild(overview, "scheduleSwitch")
+        verify(toggle)
+        tryVerify(function() { return toggle.visible && toggle.width > 0 })
+        compare(toggle.checked, true)
+        sentSchedules.clear()
+        waitForRendering(overview)
+        mouseClick(toggle)
+        compare(sentSchedules.count, 1)
+        var key = sentSchedules.signalArguments[0][0]
+        var sent = sentSchedules.signalArguments[0][1]
+        compare(key, "1")
+        compare(sent.enabled, false)
+        compare(sent.name, "Bedroom shutter")
+        compare(sent.id_element, shutter)
+        compare(Object.keys(sent.cron_list).sort(), ["1", "2"])
+        compare(sent.astro_list["3"].offset, 15)
+        compare(appcore.dialogs.length, 0)
+        compare(appcore.opened.length, 0)
+
+        // Switched back before the core has answered: the buffer, not the
+        // row the core last sent, says what the click turns it into.
+        mouseClick(toggle)
+        compare(sentSchedules.count, 2)
+        compare(sentSchedules.signalArguments[1][1].enabled, true)
+        compare(toggle.checked, true)
+    }
+
     function test_taskLimitCreatesNothing() {
         var schedule = shutterSchedule()
         var tasks = schedule.getTasks()
