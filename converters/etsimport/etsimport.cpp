@@ -3,6 +3,7 @@
 #include "etsmerge.h"
 #include "etsrules.h"
 
+#include <datamodels/deferreddelete.h>
 #include <datamodels/prefmodel.h>
 #include <datamodels/prefmodelelement.h>
 #include <dbman/dbman.h>
@@ -151,8 +152,7 @@ void EtsImport::releaseItems()
 {
     m_lines.clear();
     // The manager may be sending them from a call further up the stack.
-    for (ps_object_item_t* item : qAsConst(m_items))
-        item->deleteLater();
+    datamodels::deleteAllLater(m_items);
     m_items.clear();
 }
 

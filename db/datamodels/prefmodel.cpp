@@ -1,5 +1,7 @@
 #include "prefmodel.h"
 
+#include "deferreddelete.h"
+
 #include "modellog.h"
 
 #include <QDebug>
@@ -237,7 +239,8 @@ void PrefModel::clear()
     const QList<PrefModelElement*> entries = std::exchange(m_entries, {});
     m_members.clear();
     for (PrefModelElement* entry : entries)
-        release(entry);
+        disconnect(entry, nullptr, this, nullptr);
+    datamodels::deleteAllLater(entries);
     endRemoveRows();
 }
 

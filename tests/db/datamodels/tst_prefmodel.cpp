@@ -215,6 +215,18 @@ void TstPrefModel::removedAndClearedEntriesAreReleased()
     QVERIFY(!clearedRow);
     QVERIFY(!foreignRow);
     delete foreignOwner;
+
+    // All rows of a clear go in one deferred deletion; one that its owner
+    // deleted in between is skipped, not deleted twice.
+    auto* owner = new QObject;
+    auto* owned = new PrefModelElement(owner);
+    f.model->append(owned);
+    f.model->append(new PrefModelElement);
+    QPointer<PrefModelElement> other = f.row(1);
+    f.model->clear();
+    delete owner;
+    flushDeletes();
+    QVERIFY(!other);
 }
 
 void TstPrefModel::badCallsAreRefusedAndChangeNothing()
