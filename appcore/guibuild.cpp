@@ -24,6 +24,7 @@ constexpr int waitStepMs = 10;
 constexpr int buildFailedExitCode = 3;
 // The root view says it is ready within a few seconds; a minute means it never will.
 constexpr qint64 readyLimitMs = 60000;
+constexpr qint64 settleLimitMs = 5000;
 
 const char* const componentFiles[GuiBuild::componentCount] = {
     // Kept: the page strip makes objects of them as it needs.
@@ -152,7 +153,6 @@ bool GuiBuild::loadScene()
     app.m_engine = new QQmlApplicationEngine;
     app.m_incubator = new GuiIncubator;
     app.m_engine->setIncubationController(app.m_incubator);
-    createComponents();
 
     app.m_engine->rootContext()->setContextProperty(QStringLiteral("appcore"), &app);
     qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
@@ -167,6 +167,9 @@ bool GuiBuild::loadScene()
     QObject* root = firstRoot(app.m_engine);
     if (!root)
         return failed(QStringLiteral("main_Loading.qml"), warnings);
+    // After the root view: the engine loads one file at a time, and the root
+    // view would otherwise wait behind all forty.
+    createComponents();
     if (!QObject::connect(root, SIGNAL(readyGui()), &app, SLOT(readyGui()), Qt::QueuedConnection)) {
         qCritical("The root view has no readyGui() signal");
         return false;
@@ -219,6 +222,16 @@ void GuiBuild::incubateViews()
         m_app.m_incubator->setBudgetMs(runningBudgetMs);
     for (int i = 0; i < incubatedCount; ++i)
         startIncubation(i);
+}
+
+void GuiBuild::settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (QQmlComponent* component : m_components) {
+        while (component && component->isLoading() && waited.elapsed() < settleLimitMs)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, waitStepMs);
+    }
 }
 
 bool GuiBuild::waitForCompilation(int index)

@@ -80,6 +80,9 @@ public:
     // Starts making the detail and editor views in the background (once the
     // project is on screen).
     void incubateViews();
+    // Waits (a few seconds at most) for components still being compiled: the
+    // engine's loader thread must not be working while the process ends.
+    void settle();
 
     bool guiReady = false;
     bool preferenceLoaded = false;

@@ -21,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTimer>
 
 using database::persistent::objects::ps_object_element_t;
@@ -36,6 +37,8 @@ constexpr int tileWaitMs = 10;
 constexpr int roomTileWaitMs = 50;
 constexpr int yieldMs = 1;
 constexpr int hideLoadingScreenAfterMs = 1000;
+// Room-page tiles made per turn of the event loop once the strip is shown.
+constexpr qint64 tileSliceMs = 8;
 
 const QString pageGridName = QStringLiteral("Control_Page_grid");
 const QString homeLevel = QStringLiteral("0");
@@ -111,7 +114,12 @@ void setPageVisibility(QObject* page, bool visible)
 
 } // namespace
 
-PageStrip::PageStrip(AppCore& app) : m_app(app) { }
+PageStrip::PageStrip(AppCore& app)
+    : m_app(app)
+{
+    m_tileSlices.setInterval(0);
+    QObject::connect(&m_tileSlices, &QTimer::timeout, &m_tileSlices, [this] { makePendingTiles(tileSliceMs); });
+}
 
 PageStrip::~PageStrip() = default;
 
@@ -176,6 +184,11 @@ void PageStrip::appendPage(QObject* page)
 
 void PageStrip::buildPages()
 {
+    // Tiles queued for pages of a build that was given up never come.
+    const auto dropTilesOnAbort = qScopeGuard([this] {
+        if (aborted())
+            dropPendingTiles();
+    });
     ElementStore* store = elementStore();
     if (!store) {
         qCritical("The page strip cannot be built without an element store");
@@ -310,6 +323,8 @@ void PageStrip::buildPages()
     }
 
     emit store->optionsChanged(QVariantMap(store->getOptions()));
+    if (!m_pendingTiles.isEmpty())
+        m_tileSlices.start();
     QTimer::singleShot(
         hideLoadingScreenAfterMs, &m_app, [this] { m_app.hideLoadingScreen(AppCore::LSLID_NOLOCK); });
     if (limitReached) {
@@ -347,8 +362,7 @@ bool PageStrip::buildRoomPage(QObject* page, const QString& key, int& placed, bo
         page->setProperty("pageTitle", room->getName());
         page->setProperty("room_id", key);
         room->setPagePtr(page);
-        if (QObject* heading = addElementToPage(room, page, nullptr, true))
-            heading->setProperty("pageClone", true);
+        m_pendingTiles.append({ room, page, true });
     } else {
         page->deleteLater();
     }
@@ -364,13 +378,41 @@ bool PageStrip::buildRoomPage(QObject* page, const QString& key, int& placed, bo
         }
         if (!element)
             continue;
-        addElementToPage(element, roomPage, room, true);
+        // The room's commands reach the element at once; its tile follows
+        // once the strip is on screen.
+        connectRoomCommands(element, room);
+        m_pendingTiles.append({ element, roomPage });
         ++placed;
-        if (e == 100 || e == 200)
-            yieldToEvents();
     }
     room->checkIconVisibility();
     return true;
+}
+
+void PageStrip::makePendingTiles(qint64 budgetMs)
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (m_nextPendingTile < m_pendingTiles.size()) {
+        const PendingTile pending = m_pendingTiles.at(m_nextPendingTile++);
+        if (pending.element && pending.page) {
+            QObject* tile = addElementToPage(pending.element, pending.page, nullptr, true);
+            if (tile && pending.heading)
+                tile->setProperty("pageClone", true);
+        }
+        if (budgetMs >= 0 && slice.elapsed() >= budgetMs)
+            return;
+    }
+    m_pendingTiles.clear();
+    m_nextPendingTile = 0;
+    m_tileSlices.stop();
+}
+
+void PageStrip::finishTiles()
+{
+    if (m_pendingTiles.isEmpty())
+        return;
+    m_tileSlices.stop();
+    makePendingTiles(-1);
 }
 
 void PageStrip::clearPage(QObject* page)
@@ -383,8 +425,16 @@ void PageStrip::clearPage(QObject* page)
         tile->deleteLater();
 }
 
+void PageStrip::dropPendingTiles()
+{
+    m_tileSlices.stop();
+    m_pendingTiles.clear();
+    m_nextPendingTile = 0;
+}
+
 void PageStrip::clearPages()
 {
+    dropPendingTiles();
     const QList<QObject*> pages = m_app.m_swipepages;
     for (QObject* page : pages) {
         clearPage(page);
@@ -524,6 +574,7 @@ void PageStrip::checkPluginsPageVisibility()
 
 void PageStrip::gotoPage(int index)
 {
+    finishTiles();
     QObject* view = m_app.m_mainSwipeView;
     if (!view)
         return;
@@ -554,6 +605,7 @@ bool PageStrip::pageShown(int position, QObject* page) const
 
 void PageStrip::gotoRoom(const QString& key)
 {
+    finishTiles();
     const char* function = "gotoRoom";
     ElementStore* store = elementStore();
     const map_stringlist stack = store ? store->getPage_stack() : map_stringlist();
@@ -600,6 +652,7 @@ void PageStrip::swipeDisable(bool value)
 
 void PageStrip::setSingleRoomMode(bool mode)
 {
+    finishTiles();
     m_app.setRoomMode(mode ? AppCore::ROOM_MODE_SINGLEROOM : AppCore::ROOM_MODE_MULTIROOM);
     m_app.setHomepageVisible(!mode);
     if (m_app.m_mainSwipeView)

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QVector>
 
 class AppCore;
 class DbMan;
@@ -72,6 +74,12 @@ public:
     QObject* createFrom(QQmlComponent* component) const;
     int currentIndex() const;
 
+    // The tiles of the room pages are made after the strip is on screen, a
+    // few milliseconds at a time. Whatever edits or shows the strip calls this
+    // first, so that it always meets every tile.
+    void finishTiles();
+    bool tilesPending() const { return !m_pendingTiles.isEmpty(); }
+
 private:
     ElementStore* elementStore() const;
     bool aborted() const;
@@ -82,7 +90,19 @@ private:
     // build was aborted.
     bool buildRoomPage(QObject* page, const QString& key, int& placed, bool& limitReached);
 
+    void makePendingTiles(qint64 budgetMs);
+    void dropPendingTiles();
+
+    struct PendingTile {
+        QPointer<QObject> element;
+        QPointer<QObject> page;
+        bool heading = false;
+    };
+
     AppCore& m_app;
     QPointer<QObject> m_pluginsPage;
     QPointer<QObject> m_swipeViewLayout;
+    QVector<PendingTile> m_pendingTiles;
+    int m_nextPendingTile = 0;
+    QTimer m_tileSlices;
 };

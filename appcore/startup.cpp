@@ -478,6 +478,8 @@ void AppStartup::exitApp()
 void AppStartup::shutDown()
 {
     AppCore& app = m_app;
+    if (app.guiBuild())
+        app.guiBuild()->settle();
     for (QThread* thread : { app.m_netmanThread, app.m_pairThread, app.m_cloudThread, app.m_netbonThread }) {
         if (!thread)
             continue;

@@ -143,6 +143,7 @@ void StripEditing::insertPage(int position, QObject* page)
 
 void StripEditing::dropElement(QObject* drop, double dropX, double dropY, QObject* grid)
 {
+    m_app.pageStrip()->finishTiles();
     const char* function = "dropElement";
     auto* dragged = qobject_cast<QQuickItem*>(drop);
     auto* gridItem = qobject_cast<QQuickItem*>(grid);
@@ -227,6 +228,7 @@ void StripEditing::dropElement(QObject* drop, double dropX, double dropY, QObjec
 
 void StripEditing::reorderRoom(psoe_room* room, const QString& roomKey, const QString& dragged, const QString& target)
 {
+    m_app.pageStrip()->finishTiles();
     QStringList list = room->getElement_list();
     if (!moveKey(list, dragged, target))
         return;
@@ -240,6 +242,7 @@ void StripEditing::reorderRoom(psoe_room* room, const QString& roomKey, const QS
 
 void StripEditing::reorderFavorites(QQuickItem* grid, const QString& dragged, const QString& target)
 {
+    m_app.pageStrip()->finishTiles();
     Favorites* favorites = m_app.m_dbman->favorites();
     if (!favorites)
         return;
@@ -266,6 +269,7 @@ void StripEditing::reorderFavorites(QQuickItem* grid, const QString& dragged, co
 
 QString StripEditing::copyElement(const QString& key, const QString& roomKey)
 {
+    m_app.pageStrip()->finishTiles();
     const char* function = "copyElement";
     ElementStore* store = elementStore();
     ps_object_element_t* element = store ? store->getElementByKey(key) : nullptr;
@@ -319,6 +323,7 @@ QString StripEditing::copyElement(const QString& key, const QString& roomKey)
 
 void StripEditing::copyRoom(const QString& key)
 {
+    m_app.pageStrip()->finishTiles();
     const char* function = "copyRoom";
     m_app.showLoadingScreen(AppCore::LSLID_NOLOCK);
     ElementStore* store = elementStore();
@@ -373,6 +378,7 @@ ps_object_element_t* StripEditing::getElementById(const QString& elementId)
 
 void StripEditing::startRoomDeletion(const QString& key)
 {
+    m_app.pageStrip()->finishTiles();
     ElementStore* store = elementStore();
     auto* room = store ? store->getElementByKey<psoe_room>(key) : nullptr;
     const int count = room ? room->getElement_list().size() : 0;
@@ -391,6 +397,7 @@ void StripEditing::roomDeletionTimedOut()
 
 void StripEditing::onUiDeleteElement(const QString& key)
 {
+    m_app.pageStrip()->finishTiles();
     ElementStore* store = elementStore();
     ps_object_element_t* element = store ? store->getElementByKey(key) : nullptr;
     if (!element) {
@@ -423,6 +430,7 @@ void StripEditing::onUiDeleteElement(const QString& key)
 
 void StripEditing::onUiUpdatePageStack()
 {
+    m_app.pageStrip()->finishTiles();
     const char* function = "onUiUpdatePageStack";
     bool hideLoading = false;
     if (m_app.m_roomDeletionTimer->isActive()) {
@@ -534,6 +542,7 @@ void StripEditing::onUiUpdatePageStack()
 
 void StripEditing::onUiUpdateRoom(const QString& key)
 {
+    m_app.pageStrip()->finishTiles();
     const char* function = "onUiUpdateRoom";
     ElementStore* store = elementStore();
     if (!store)
@@ -663,6 +672,7 @@ void StripEditing::onUiUpdateRoom(const QString& key)
 
 void StripEditing::onUiUpdateElement(const QString& key)
 {
+    m_app.pageStrip()->finishTiles();
     ElementStore* store = elementStore();
     ps_object_element_t* element = store ? store->getElementByKey(key) : nullptr;
     if (!element) {
@@ -681,6 +691,7 @@ void StripEditing::onUiUpdateElement(const QString& key)
 
 void StripEditing::onUiReplaceElement(ps_object_element_t* existing, ps_object_element_t* replace)
 {
+    m_app.pageStrip()->finishTiles();
     ElementStore* store = elementStore();
     if (!replace || !store)
         return;
@@ -723,6 +734,7 @@ void StripEditing::onUiReplaceElement(ps_object_element_t* existing, ps_object_e
 
 void StripEditing::favoritesAdd(QObject* obj)
 {
+    m_app.pageStrip()->finishTiles();
     auto* element = qobject_cast<ps_object_element_t*>(obj);
     Favorites* favorites = m_app.m_dbman ? m_app.m_dbman->favorites() : nullptr;
     if (!element || !favorites) {
@@ -762,6 +774,7 @@ void StripEditing::favoritesAdd(QObject* obj)
 
 void StripEditing::favoritesRemove(QObject* obj)
 {
+    m_app.pageStrip()->finishTiles();
     auto* element = qobject_cast<ps_object_element_t*>(obj);
     Favorites* favorites = m_app.m_dbman ? m_app.m_dbman->favorites() : nullptr;
     if (!element || !favorites) {
@@ -797,6 +810,7 @@ void StripEditing::favoritesRemove(QObject* obj)
 
 void StripEditing::onRemoveFavorite(const QString& key)
 {
+    m_app.pageStrip()->finishTiles();
     ElementStore* store = elementStore();
     if (ps_object_element_t* element = store ? store->getElementByKey(key) : nullptr) {
         favoritesRemove(element);

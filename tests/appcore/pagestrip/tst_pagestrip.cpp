@@ -132,6 +132,8 @@ private:
         favorites->setElement_list(favourites);
         dbman->setFavorites(favorites);
         app->buildPages();
+        // The room pages' tiles follow in slices once the strip is shown.
+        QTRY_VERIFY_WITH_TIMEOUT(!app->pageStrip()->tilesPending(), 20000);
     }
 
     QObject* view() const { return app->mainSwipeView(); }
@@ -188,6 +190,24 @@ private slots:
         QCOMPARE(app->getRoomCount(), 0);
         QCOMPARE(app->getCurrentRoom(), nullptr);
         QVERIFY(dialogs().isEmpty());
+    }
+
+    // A room page comes with the strip and its tiles right after, a few at a
+    // time; going to a room makes the rest at once.
+    void roomTilesFollowTheStrip()
+    {
+        load(project(3, 40));
+        dbman->setFavorites(new Favorites(dbman));
+        app->buildPages();
+        const QList<QObject*> pages = app->swipepages();
+        QCOMPARE(pages.size(), 3 + 3);
+        QVERIFY(app->pageStrip()->tilesPending());
+        QCOMPARE(tilesOn(pages.at(5)), 0);
+
+        app->gotoRoom("3");
+        QVERIFY(!app->pageStrip()->tilesPending());
+        for (int p = 3; p < pages.size(); ++p)
+            QCOMPARE(tilesOn(pages.at(p)), 1 + 40);
     }
 
     // Eleven rooms of 30: the first 300 elements are shown; nothing is sent
@@ -366,7 +386,8 @@ private slots:
 
         QCOMPARE(pagesWhenRaised, 4);
         QCOMPARE(app->swipepages().size(), 4);
-        QCOMPARE(tilesOn(app->swipepages().at(3)), 1);
+        QCOMPARE(tilesOn(app->swipepages().at(3)), 0);
+        QVERIFY(!app->pageStrip()->tilesPending());
         QCOMPARE(options.count(), 0);
         QCOMPARE(qvariant_cast<QObject*>(view()->property("parent")), nullptr);
     }
