@@ -362,10 +362,14 @@ void AppStatus::loadTranlsations(const QString& lang)
     // Untranslated, the program speaks English, whatever was asked for.
     const bool english = !installed || code == sourceCatalogue;
     m_app.m_appLang = english ? QStringLiteral("en") : lang;
+    // Before any catalogue the views speak the source language.
+    const QString before = m_loadedCatalogue.isEmpty() ? sourceCatalogue : m_loadedCatalogue;
     m_loadedCatalogue = installed ? code : sourceCatalogue;
 
     QCoreApplication::processEvents();
-    if (m_app.m_engine)
+    // Every binding with a text is evaluated again: only worth it when the
+    // texts change.
+    if (m_app.m_engine && m_loadedCatalogue != before)
         m_app.m_engine->retranslate();
     emit m_app.languageChanged(code);
     if (m_app.m_theme)
