@@ -39,7 +39,8 @@ Template_RenGen {
     readonly property int _clickSlop: 12
 
     property alias layout: _layout
-    property alias contextMenu: _contextMenu
+    // Made on first use: a strip shows many room tiles and few menus.
+    property Item contextMenu: null
     property var _connectedRoom: null
     // Whether the room lets this tile show; its page follows it.
     property bool _roomShown: true
@@ -139,8 +140,8 @@ Template_RenGen {
             showMainFunc = element.getFlag(Element_room.ROOM_FLAG_SHOW_CENTRAL_FUNC_ON_PINLOCKED)
         }
         _onIconVisibility()
-        if (_contextMenu._contextMenuVisible && !_isAdmin())
-            _contextMenu.hide()
+        if (_menuShown() && !_isAdmin())
+            contextMenu.hide()
     }
 
     function checkRoomVisibility() {
@@ -308,11 +309,13 @@ Template_RenGen {
     function longClickAction() {
         if (_isDesktopAdmin()) {
             _longClickLock = true
-            if (_contextMenu._contextMenuVisible) {
-                _contextMenu.hide()
+            if (_menuShown()) {
+                contextMenu.hide()
             } else {
+                if (!contextMenu)
+                    contextMenu = _contextMenuComponent.createObject(_rendering_room)
                 _refreshContextMenu()
-                _contextMenu.show()
+                contextMenu.show()
             }
         } else if (authenticatedDragging()) {
             _longClickLock = true
@@ -372,7 +375,7 @@ Template_RenGen {
         function onReleased(mouse) {
             if (mouse.button !== Qt.LeftButton)
                 return
-            if (!_longClickLock && !_contextMenu._contextMenuVisible) {
+            if (!_longClickLock && !_menuShown()) {
                 var near = Math.abs(mouse.x - _clickMouseX) <= _clickSlop
                         && Math.abs(mouse.y - _clickMouseY) <= _clickSlop
                 if (pageClone || near)
@@ -432,10 +435,16 @@ Template_RenGen {
         return Boolean(frame && frame.mainAdminBtnAddDisabled === true)
     }
 
+    function _menuShown() {
+        return contextMenu !== null && contextMenu._contextMenuVisible
+    }
+
     function _refreshContextMenu() {
+        if (!contextMenu)
+            return
         var roomsFull = appcore.getRoomCount() >= appcore.limitRooms
-        _contextMenu.menuModel.set(1, Boolean(pageClone || _addButtonDisabled() || roomsFull), PrefModel.ROLE_DISABLED)
-        _contextMenu.menuModel.set(2, pageClone, PrefModel.ROLE_DISABLED)
+        contextMenu.menuModel.set(1, Boolean(pageClone || _addButtonDisabled() || roomsFull), PrefModel.ROLE_DISABLED)
+        contextMenu.menuModel.set(2, pageClone, PrefModel.ROLE_DISABLED)
     }
 
     on_CopyDisabledByLimitChanged: _refreshContextMenu()
@@ -456,33 +465,36 @@ Template_RenGen {
         visible: false
     }
 
-    Control_ContextMenu {
-        id: _contextMenu
-        objectName: "roomContextMenu"
-        enableDragAndDrop: !_rendering_room.pageClone && _rendering_room._dragAllowed()
-        menuModel: PrefModel {
-            list: [
-                PrefModelElement { entryTag: "contextMenuElementPref"; entryIconPic: "_ico_setting" },
-                PrefModelElement { entryTag: "contextMenuElementCopy"; entryIconPic: "_ico_copy" },
-                PrefModelElement { entryTag: "contextMenuElementDel"; entryIconPic: "_ico_delete" }
-            ]
-        }
-        onContextBtnClicked: {
-            if (!_rendering_room.element)
-                return
-            var id = _rendering_room.element.id
-            if (index === 0) {
-                _rendering_room.contextMenuPreferenceClicked()
-                appcore.showElementAdvancedPref(id)
-                hide()
-            } else if (index === 1) {
-                _rendering_room.contextMenuCopyClicked()
-                hide()
-                appcore.copyRoom(id)
-            } else if (index === 2) {
-                _rendering_room.contextMenuDeleteClicked()
-                appcore.start_timer_room_deletion(id)
-                dbman.deleteElement(id)
+    Component {
+        id: _contextMenuComponent
+
+        Control_ContextMenu {
+            objectName: "roomContextMenu"
+            enableDragAndDrop: !_rendering_room.pageClone && _rendering_room._dragAllowed()
+            menuModel: PrefModel {
+                list: [
+                    PrefModelElement { entryTag: "contextMenuElementPref"; entryIconPic: "_ico_setting" },
+                    PrefModelElement { entryTag: "contextMenuElementCopy"; entryIconPic: "_ico_copy" },
+                    PrefModelElement { entryTag: "contextMenuElementDel"; entryIconPic: "_ico_delete" }
+                ]
+            }
+            onContextBtnClicked: {
+                if (!_rendering_room.element)
+                    return
+                var id = _rendering_room.element.id
+                if (index === 0) {
+                    _rendering_room.contextMenuPreferenceClicked()
+                    appcore.showElementAdvancedPref(id)
+                    hide()
+                } else if (index === 1) {
+                    _rendering_room.contextMenuCopyClicked()
+                    hide()
+                    appcore.copyRoom(id)
+                } else if (index === 2) {
+                    _rendering_room.contextMenuDeleteClicked()
+                    appcore.start_timer_room_deletion(id)
+                    dbman.deleteElement(id)
+                }
             }
         }
     }
