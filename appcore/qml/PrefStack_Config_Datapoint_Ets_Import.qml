@@ -116,9 +116,9 @@ PrefStack_Template_List {
         var page = _page("prefStackConfigDriverSelection")
         if (!page || !prefStack)
             return
-        page.driver_key = _driver_key
-        page.driver_type = DriverStore.DRIVER_TYPE_KNX
-        page.driver_type_filter = DriverStore.DRIVER_TYPE_KNX
+        page.selected_key = _driver_key
+        page.selected_type = DriverStore.DRIVER_TYPE_KNX
+        page.filterByType = DriverStore.DRIVER_TYPE_KNX
         prefStack.prefStackPush("PrefStack_Config_Driver_Selection")
     }
 

@@ -112,7 +112,8 @@ TestCase {
         appcore.answerFileDialog(request.tag, appcore.fixture(file || "wizard.esf"))
         click(setup, "KNX driver")
         compare(prefWindow.top(), driverChoice)
-        compare(driverChoice.driver_type, 0)
+        compare(driverChoice.selected_type, 0)
+        compare(driverChoice.filterByType, 0)
         driverChoice.choose("1")
         compare(prefWindow.top(), setup)
     }

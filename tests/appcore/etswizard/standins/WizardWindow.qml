@@ -110,7 +110,7 @@ Rectangle {
         runtimeLocks = 0
         navBarToolBtnType = AppCore.PREF_NAVBAR_TOOLBTN_NONE
         navBarBackBtnType = AppCore.PREF_NAVBAR_BACKBTN_AUTO
-        _driverChoice.driver_key = ""
+        _driverChoice.selected_key = ""
     }
 
     width: 480
@@ -165,12 +165,12 @@ Rectangle {
         // The driver choice: didSelection(key) once the user picked a driver.
         PrefStack_Template {
             id: _driverChoice
-            property string driver_key: ""
-            property int driver_type: -1
-            property int driver_type_filter: -1
+            property string selected_key: ""
+            property int selected_type: -1
+            property int filterByType: -1
             signal didSelection(string key)
             function choose(key) {
-                driver_key = key
+                selected_key = key
                 didSelection(key)
                 window.prefStackPop()
             }
