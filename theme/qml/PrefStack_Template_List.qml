@@ -14,6 +14,8 @@ PrefStack_Template {
     readonly property string pref_permission_role: "entryPermission"
     // The title of the section header above the rows.
     property string headerTitle: ""
+    // The label of the rows' edit buttons where a page gives them another meaning ("" keeps the cell's own).
+    property string editButtonLabel: ""
     property alias mainList: list
     property alias mainListFilter: filter
 
@@ -129,6 +131,11 @@ PrefStack_Template {
             tag: entryTag
             editControl: entryEnableEdit
             disableClickAction: entryDisableClickAction
+
+            Component.onCompleted: {
+                if (listPage.editButtonLabel !== "")
+                    editButtonLabel = Qt.binding(function () { return listPage.editButtonLabel })
+            }
 
             onEntryClicked: {
                 var entry = listPage.entryAt(index)

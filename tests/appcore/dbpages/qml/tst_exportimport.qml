@@ -1,0 +1,376 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Core.Theme 1.0
+import Core.Models 1.0
+import Core.AppCore 1.0
+import Core.CoreDatabase 1.0
+import "../../../../appcore/qml"
+
+TestCase {
+    id: testCase
+    name: "ExportImport"
+    width: 480
+    height: 800
+    visible: true
+    when: windowShown
+
+    Component {
+        id: pageComponent
+        PrefStack_Config_Export_Import {
+            width: 480
+            height: 800
+        }
+    }
+
+    SignalSpy {
+        id: statusSpy
+        target: dbman
+        signalName: "backupRestoreStatusChanged"
+    }
+
+    SignalSpy {
+        id: errorSpy
+        target: dbman
+        signalName: "dbError"
+    }
+
+    SignalSpy {
+        id: setDbSpy
+        target: dbman
+        signalName: "dbRequestSetDb"
+    }
+
+    function init() {
+        programStandIns.reset()
+        pageFixtures.resetProject()
+        pageFixtures.setUserPermission(0x8000 | 0x20)
+        statusSpy.clear()
+        errorSpy.clear()
+        setDbSpy.clear()
+    }
+
+    function makePage() {
+        var page = createTemporaryObject(pageComponent, testCase, { visible: false })
+        page.push()
+        page.visible = true
+        return page
+    }
+
+    function shownTags(page) {
+        page.mainListFilter.update()
+        var tags = []
+        for (var row = 0; row < page.mainListFilter.rowCount(); ++row)
+            tags.push(page.entryAt(row).entryTag)
+        return tags
+    }
+
+    function click(page, tag) {
+        page.mainListModel.getInstanceByProperty("entryTag", tag).emitActionEntryClicked()
+    }
+
+    function statuses() {
+        var list = []
+        for (var i = 0; i < statusSpy.count; ++i)
+            list.push(statusSpy.signalArguments[i][0])
+        return list
+    }
+
+    function dialogTexts() {
+        return appcore.dialogs.map(function (d) { return d.text })
+    }
+
+    // Closes the update hint the export may have opened, with its switch as given.
+    function closeHint(page, showAgain) {
+        if (!page.updateHint.opened)
+            return
+        page.updateHint.checked = showAgain
+        page.updateHint.close()
+        tryCompare(page.updateHint, "visible", false)
+    }
+
+    function test_remoteAdministrationOnlyExports_data() {
+        return [
+            { tag: "local", panel: false, smart: false, title: "Export/Import", subtitle: "Export/import configuration",
+              tags: ["save_export_file", "select_import_file", "reset_database"] },
+            { tag: "from the panel", panel: true, smart: false, title: "Export", subtitle: "Export configuration",
+              tags: ["save_export_file"] },
+            { tag: "from a smart device", panel: false, smart: true, title: "Export", subtitle: "Export configuration",
+              tags: ["save_export_file"] },
+        ]
+    }
+
+    function test_remoteAdministrationOnlyExports(data) {
+        appcore.adminOnPanel = data.panel
+        appcore.adminOnSmartDevice = data.smart
+        var page = makePage()
+        compare(page.preftitle, data.title)
+        compare(page.prefSubtitle, data.subtitle)
+        compare(shownTags(page), data.tags)
+    }
+
+    // The name the user typed gets the suffix unless it ends with it exactly; the platform dialog
+    // is asked with the manager's proposed name in its folder.
+    function test_exportAppendsTheSuffix_data() {
+        return [
+            { tag: "no suffix", name: "backup", written: "backup.tvd", sub: "" },
+            { tag: "with the suffix", name: "backup.tvd", written: "backup.tvd", sub: "" },
+            { tag: "suffix in capitals", name: "backup.TVD", written: "backup.TVD.tvd", sub: "" },
+            { tag: "dot in the folder only", name: "sub.dir/backup", written: "sub.dir/backup.tvd", sub: "/sub.dir" },
+        ]
+    }
+
+    function test_exportAppendsTheSuffix(data) {
+        var folder = pageFixtures.newFolder("export")
+        pageFixtures.newFolder("export/sub.dir")
+        var page = makePage()
+        click(page, "save_export_file")
+        compare(appcore.fileDialogs.length, 1)
+        var asked = appcore.fileDialogs[0]
+        compare(asked.save, true)
+        compare(asked.title, "Save file")
+        compare(asked.suffix, "tvd")
+        compare(asked.defaultName, dbman.getPersistentDbToFileName())
+        compare(asked.filters, ["*.tvd"])
+        compare(asked.tag, "save_export_file")
+        compare(asked.dir, dbman.getPersistentDbToFilePath())
+
+        appcore.mainFileDialogAccepted("save_export_file", folder + "/" + data.name)
+        verify(pageFixtures.exists(folder + "/" + data.written))
+        if (data.written !== data.name)
+            verify(!pageFixtures.exists(folder + "/" + data.name))
+        compare(statuses()[0], CoreDbMan.DBMAN_BACKUP_STATUS_STARTED)
+        compare(statuses()[statusSpy.count - 1], CoreDbMan.DBMAN_BACKUP_STATUS_DONE)
+        compare(appcore.loadingScreen(), ["+-1", "--1"])
+        compare(page.historySavePath, folder + data.sub)
+        closeHint(page, true)
+    }
+
+    // The next export starts in the folder of the last one, as long as that folder is there.
+    function test_exportStartsInTheLastFolder() {
+        var folder = pageFixtures.newFolder("last")
+        var page = makePage()
+        page.historySavePath = folder
+        click(page, "save_export_file")
+        compare(appcore.fileDialogs[0].dir, folder)
+        page.historySavePath = folder + "/gone"
+        click(page, "save_export_file")
+        compare(appcore.fileDialogs[1].dir, dbman.getPersistentDbToFilePath())
+        compare(page.historySavePath, "")
+    }
+
+    // Without the platform's dialog the program's own browser chooses the file, within the
+    // folders the system allows.
+    function test_ownBrowserWithoutPlatformDialog_data() {
+        return [
+            { tag: "android export", os: "android", entry: "save_export_file", mode: AppCore.FILE_DIALOG_MODE_SAVE_FILE,
+              title: "Save file", root: "/documents" },
+            { tag: "ios import", os: "ios", entry: "select_import_file", mode: AppCore.FILE_DIALOG_MODE_OPEN_FILE,
+              title: "Select file", root: "start" },
+        ]
+    }
+
+    function test_ownBrowserWithoutPlatformDialog(data) {
+        var folder = pageFixtures.newFolder("browser")
+        var page = makePage()
+        page.platformOs = data.os
+        page.historySavePath = folder
+        page.historyPath = folder
+        click(page, data.entry)
+        compare(appcore.fileDialogs.length, 0)
+        var browser = page.fileBrowser()
+        verify(browser)
+        tryCompare(browser, "opened", true)
+        compare(browser.mode, data.mode)
+        compare(browser.title, data.title)
+        compare(browser.tag, data.entry)
+        compare(browser.filter, ["*.tvd"])
+        compare(browser.suffix, "tvd")
+        compare(browser.enableDriveListing, false)
+        compare(browser.currentPath, folder)
+        compare(browser.maxRootPath, data.root === "start" ? folder : data.root)
+        browser.close()
+
+        if (data.entry === "save_export_file") {
+            browser.accept(folder + "/mine.tvd", false, data.entry)
+            verify(pageFixtures.exists(folder + "/mine.tvd"))
+            closeHint(page, true)
+        }
+    }
+
+    function test_emptyNameIsRefused() {
+        var page = makePage()
+        appcore.mainFileDialogAccepted("save_export_file", "")
+        compare(dialogTexts(), ["File name required!"])
+        compare(statusSpy.count, 0)
+    }
+
+    // Answers to another page's file dialog are not this page's, nor any while it is hidden.
+    function test_otherAnswersAreIgnored() {
+        var folder = pageFixtures.newFolder("other")
+        var page = makePage()
+        appcore.mainFileDialogAccepted("select_ets_import_file", folder + "/a")
+        page.visible = false
+        appcore.mainFileDialogAccepted("save_export_file", folder + "/b")
+        compare(statusSpy.count, 0)
+        verify(!pageFixtures.exists(folder + "/b.tvd"))
+    }
+
+    // A project whose database section does not fit the BAOS memory is written all the same, with
+    // the warning; the update hint follows and remembers the user's choice.
+    function test_largeExportWarnsAndHintRemembersTheChoice() {
+        pageFixtures.useLargeProject()
+        var folder = pageFixtures.newFolder("large")
+        var page = makePage()
+        appcore.mainFileDialogAccepted("save_export_file", folder + "/large")
+        verify(pageFixtures.exists(folder + "/large.tvd"))
+        var warnings = appcore.dialogs.filter(function (d) { return d.text === "Critical file size!" })
+        compare(warnings.length, 1)
+        compare(warnings[0].description, "Main database export exceeds the maximum size of 40KByte; "
+                                         + "please reduce size by removing elements before downloading.")
+        compare(warnings[0].level, AppCore.MSG_LEVEL_WARNING)
+        compare(appcore.loadingScreen(), ["+-1", "--1"])
+
+        tryCompare(page.updateHint, "opened", true)
+        compare(page.updateHint.message, "For beeing able to import the data correctly on KNX Quillon, ensure that "
+                                         + "your KNX Quillon has at least software version 1.0 installed.")
+        compare(page.updateHint.url, ThemeMan.disclaimerUpdateUrl)
+        verify(page.updateHint.urlEnableLink)
+        compare(page.updateHint.checked, true)
+        closeHint(page, false)
+        compare(dbman.user_pref.discl_update_export, true)
+        verify(pageFixtures.userPrefFile().indexOf("\"discl_update_export\": true") >= 0)
+
+        // Not asked again once the user said so.
+        appcore.mainFileDialogAccepted("save_export_file", folder + "/again")
+        verify(!page.updateHint.opened)
+    }
+
+    function test_failedWriteEndsTheLoadingScreen() {
+        var folder = pageFixtures.newFolder("readonly")
+        if (!pageFixtures.makeReadOnly(folder))
+            skip("this file system lets the test write into a read-only folder")
+        var page = makePage()
+        appcore.mainFileDialogAccepted("save_export_file", folder + "/backup")
+        verify(!pageFixtures.exists(folder + "/backup.tvd"))
+        verify(statuses().indexOf(CoreDbMan.DBMAN_BACKUP_STATUS_DONE) < 0)
+        compare(errorSpy.count, 1)
+        compare(errorSpy.signalArguments[0][1], 1005)
+        compare(appcore.loadingScreen(), ["+-1", "--1"])
+        var failed = appcore.dialogs.filter(function (d) { return d.text === "Export failed!" })
+        compare(failed.length, 1)
+        compare(failed[0].description, "Failed creating database.")
+    }
+
+    // Each status that tells the user something, and those that leave it to the manager's error.
+    function test_statusShowsItsDialog_data() {
+        var neutral = AppCore.MSG_LEVEL_NEUTRAL
+        var warning = AppCore.MSG_LEVEL_WARNING
+        return [
+            { tag: "1", status: 1, text: "Export failed!", description: "Failed creating database.", level: neutral },
+            { tag: "10", status: 10, text: "Import failed!", description: "Corrupt versioning section.", level: neutral },
+            { tag: "11", status: 11, text: "Import failed!", description: "Corrupt import file.", level: neutral },
+            { tag: "12", status: 12, text: "Import failed!", description: "Corrupt schedule section.", level: neutral },
+            { tag: "13", status: 13, text: "Import failed!", description: "Corrupt sequence section.", level: neutral },
+            { tag: "14", status: 14, text: "Import failed!", description: "Corrupt ets information section.", level: neutral },
+            { tag: "19 foreign identity", status: 19, text: "Import failed!", description: "Corrupt import file.", level: neutral },
+            { tag: "16", status: 16, text: "Critical file size!", level: warning,
+              description: "Sequences export exceeds the maximum size of 10KByte; please reduce size by reducing sequences before downloading." },
+            { tag: "17", status: 17, text: "Critical file size!", level: warning,
+              description: "Scheduler export exceeds the maximum size of 10KByte; please reduce size by reducing schedulers before downloading." },
+            { tag: "9 told by the manager", status: 9, text: "" },
+            { tag: "18 told by the manager", status: 18, text: "" },
+            { tag: "2", status: 2, text: "" },
+            { tag: "20", status: 20, text: "" },
+        ]
+    }
+
+    function test_statusShowsItsDialog(data) {
+        makePage()
+        dbman.backupRestoreStatusChanged(data.status)
+        if (data.text === "") {
+            compare(appcore.dialogs.length, 0)
+            return
+        }
+        compare(appcore.dialogs.length, 1)
+        var shown = appcore.dialogs[0]
+        compare(shown.text, data.text)
+        compare(shown.description, data.description)
+        compare(shown.level, data.level)
+        compare(shown.buttons, AppCore.MSG_BUTTONS_OK)
+        compare(shown.tag, AppCore.MSG_TAG_NO_VALIDATION)
+    }
+
+    function test_loadingScreenFollowsTheStatuses() {
+        makePage()
+        var sequence = [0, 5, 6, 22, 23, 24, 0, 1]
+        for (var i = 0; i < sequence.length; ++i)
+            dbman.backupRestoreStatusChanged(sequence[i])
+        compare(appcore.loadingScreen(), ["+-1", "--1", "+-1", "--1", "+-1", "--1", "+-1", "--1"])
+    }
+
+    function test_importOpensOnlyProjectFiles_data() {
+        return [
+            { tag: "project file", name: "project.tvd", imported: true },
+            { tag: "suffix in capitals", name: "project.TVD", imported: false },
+            { tag: "other file", name: "notes.txt", imported: false },
+            { tag: "ends with a dot", name: "project.", imported: false },
+        ]
+    }
+
+    function test_importOpensOnlyProjectFiles(data) {
+        var folder = pageFixtures.newFolder("import")
+        if (data.imported)
+            dbman.backupPersistentDbToFile(folder + "/" + data.name)
+        else
+            verify(pageFixtures.writeFile(folder + "/" + data.name, "x"))
+        var page = makePage()
+        click(page, "select_import_file")
+        var asked = appcore.fileDialogs[0]
+        compare(asked.save, false)
+        compare(asked.title, "Select file")
+        compare(asked.defaultName, "")
+        compare(asked.filters, ["*.tvd "])
+        compare(asked.tag, "select_import_file")
+
+        statusSpy.clear()
+        appcore.calls = []
+        appcore.mainFileDialogAccepted("select_import_file", folder + "/" + data.name)
+        compare(page.historyPath, folder)
+        if (!data.imported) {
+            compare(statusSpy.count, 0)
+            return
+        }
+        compare(statuses()[0], CoreDbMan.DBMAN_IMPORT_STATUS_STARTED)
+        compare(statuses()[statusSpy.count - 1], CoreDbMan.DBMAN_IMPORT_STATUS_DONE)
+        compare(appcore.loadingScreen(), ["+-1", "--1"])
+    }
+
+    function test_missingImportFileIsReported() {
+        var folder = pageFixtures.newFolder("missing")
+        var page = makePage()
+        appcore.mainFileDialogAccepted("select_import_file", folder + "/gone.tvd")
+        compare(dialogTexts(), ["File not found!"])
+        compare(appcore.dialogs[0].description, "The selected file could not be found")
+        compare(statusSpy.count, 0)
+        compare(page.historyPath, "")
+    }
+
+    // The reset waits for the user's yes; the manager itself checks the right.
+    function test_resetAsksFirst() {
+        var page = makePage()
+        click(page, "reset_database")
+        compare(dialogTexts(), ["Are you sure?"])
+        compare(appcore.dialogs[0].buttons, AppCore.MSG_BUTTONS_YES | AppCore.MSG_BUTTONS_NO)
+        compare(appcore.dialogs[0].callback, page)
+        appcore.answer(false)
+        compare(setDbSpy.count, 0)
+        appcore.answer(true)
+        compare(setDbSpy.count, 1)
+
+        pageFixtures.setUserPermission(0x20)
+        compare(shownTags(page), [])
+        page.dlgCallback(1, true)
+        compare(setDbSpy.count, 1)
+        compare(errorSpy.count, 1)
+    }
+}
