@@ -1,6 +1,7 @@
 #include "appcore.h"
 
 #include "appdialogs.h"
+#include "appfiles.h"
 #include "appstatus.h"
 #include "detailviews.h"
 #include "guibuild.h"
@@ -30,6 +31,7 @@ AppCore::AppCore(QObject* parent)
     // --- Editing on the strip and favourites
     , m_stripEditing(std::make_unique<StripEditing>(*this))
     , m_detailViews(std::make_unique<DetailViews>(*this))
+    , m_files(std::make_unique<AppFiles>(*this))
 {
 }
 
@@ -185,10 +187,10 @@ void AppCore::onPreferenceLoaded() { m_guiBuild->preferenceLoaded = true; }
 void AppCore::enableLocalLog(bool enable, int level) { m_localLog->enableLocalLog(enable, level); }
 void AppCore::localLogSetLevel(int level) { m_localLog->localLogSetLevel(level); }
 void AppCore::stopLocalLog() { m_localLog->stopLocalLog(); }
-void AppCore::clearLocalLog() { }
-void AppCore::sendLocalLog() { }
-void AppCore::shareLocalLog() { }
-void AppCore::logSendMailStatus(QString) { }
+void AppCore::clearLocalLog() { m_localLog->clearLocalLog(); }
+void AppCore::sendLocalLog() { m_localLog->sendLocalLog(); }
+void AppCore::shareLocalLog() { m_localLog->shareLocalLog(); }
+void AppCore::logSendMailStatus(QString status) { m_localLog->logSendMailStatus(status); }
 void AppCore::handleFinished() { }
 
 // --- Status, device, reload and language ----------------------------------------------------
@@ -285,3 +287,21 @@ void AppCore::swipeDisable(bool value) { m_pageStrip->swipeDisable(value); }
 void AppCore::onMainSwipeViewCurrentIndexChanged(int index) { emit mainSwipeViewCurrentIndexChanged(index); }
 void AppCore::checkMainAdminAddButton() { m_pageStrip->checkMainAdminAddButton(); }
 void AppCore::checkPluginsPageVisibility() { m_pageStrip->checkPluginsPageVisibility(); }
+
+// --- Files, drives, the file dialog and showing a file ----------------------------------------
+
+void AppCore::fileDialog(bool mode, QString title, QString suffix, QString default_name, QString folder,
+    QStringList filters, QString tag, QString dir)
+{
+    m_files->fileDialog(mode, title, suffix, default_name, folder, filters, tag, dir);
+}
+void AppCore::onFileDialogSelected(QString file) { m_files->onFileDialogSelected(file); }
+PrefModel* AppCore::getDrives() { return m_files->getDrives(); }
+PrefModel* AppCore::getFolderContent(QString path, QStringList filters)
+{
+    return m_files->getFolderContent(path, filters);
+}
+QString AppCore::getStandardLocation(int typeEnum) { return m_files->getStandardLocation(typeEnum); }
+QString AppCore::getLocalizedInternalMemoryString() { return m_files->getLocalizedInternalMemoryString(); }
+// The type is not needed to show a file in the file manager.
+void AppCore::shareFile(QString file, QString) { m_files->shareFile(file); }

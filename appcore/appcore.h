@@ -14,8 +14,11 @@
 //   detailviews.cpp    the detail views and the editor openers
 //   sceneviews.cpp     the scene editor's opener
 //   locallog.cpp       the local log switch
+//   appfiles.cpp       files, drives, the file dialog and showing a file
 //   appinterface.cpp   properties, build configuration, relays, scene access
 //   appfeatures.cpp    members whose features come with later work
+//   prefwizards.cpp    the openers of the preference window's wizards
+//   scanflow.cpp       the panel scan's list and the resolved device address
 
 #include "appcore_global.h"
 
@@ -51,6 +54,7 @@ class StripEditing;
 class DetailViews;
 class SceneViews;
 class AppLocalLog;
+class AppFiles;
 class EtsImport;
 
 namespace utility::logs {
@@ -495,8 +499,7 @@ public:
     Q_INVOKABLE void showTimeScheduleView(QVariant dataPointer, QString view);
     Q_INVOKABLE void showScenarioEdtiorView(QVariant dataPointer, QString view);
 
-    // --- Features of later work (appfeatures.cpp) ----------------------------------------
-    // Files, drives and the file dialog.
+    // --- Files, drives, the file dialog and showing a file (appfiles.cpp) ----------------
     Q_INVOKABLE void fileDialog(bool mode, QString title, QString suffix, QString default_name, QString folder,
         QStringList filters, QString tag, QString dir = QString());
     Q_INVOKABLE PrefModel* getDrives();
@@ -504,7 +507,10 @@ public:
     Q_INVOKABLE QString getStandardLocation(int typeEnum);
     Q_INVOKABLE QString getLocalizedInternalMemoryString();
     Q_INVOKABLE void shareFile(QString file, QString mimetype);
-    // The preference stack and the administration wizards.
+    AppFiles* files() const { return m_files.get(); }
+
+    // --- Features of later work (appfeatures.cpp) ----------------------------------------
+    // The preference stack; the administration wizards' openers are in prefwizards.cpp.
     Q_INVOKABLE QObject* createPickerList();
     Q_INVOKABLE void saveConfiguration(bool mode);
     Q_INVOKABLE void adminAddBtnClicked();
@@ -766,6 +772,15 @@ private:
     PrefModel* m_etsImportSetDptModel = nullptr;
     // The device scan page's list of the last scan result; replaced by each result.
     PrefModel* m_scanModel = nullptr;
+    // A resolved device address waiting to become the device's fallback address: saved only once
+    // the connection made to it has passed the broker's TLS check (scanflow.cpp).
+    QString m_fallbackDeviceKey;
+    QString m_fallbackDeviceIndex;
+    QString m_fallbackAddress;
+    bool m_fallbackConnecting = false;
+    QMetaObject::Connection m_fallbackWatch;
+    void onFallbackConnectStatus(int status);
+    void clearFallback();
     EtsImport* m_etsImport = nullptr;
 
     // The helpers by concern.
@@ -779,6 +794,8 @@ private:
     // --- Editing on the strip and favourites
     std::unique_ptr<StripEditing> m_stripEditing;
     std::unique_ptr<DetailViews> m_detailViews;
+    // --- Files, drives and the file dialog
+    std::unique_ptr<AppFiles> m_files;
     // --- scene editor (a child object, released with the application object)
     SceneViews* m_sceneViews = nullptr;
 };

@@ -1,5 +1,5 @@
-// Members whose features come with later work: files, the preference stack
-// and its wizards. They keep the interface the views call; until
+// Members whose features come with later work: the preference stack and its
+// wizards. They keep the interface the views call; until
 // their work lands they do nothing (or hand back nothing).
 
 #include "appcore.h"
@@ -8,22 +8,6 @@
 #include <storemodels/itempickerlist.h>
 
 #include <QQmlEngine>
-#include <QStandardPaths>
-
-// Files and drives.
-void AppCore::fileDialog(bool, QString, QString, QString, QString, QStringList, QString, QString) { }
-PrefModel* AppCore::getDrives() { return nullptr; }
-PrefModel* AppCore::getFolderContent(QString, QStringList) { return nullptr; }
-QString AppCore::getStandardLocation(int typeEnum)
-{
-    return QStandardPaths::writableLocation(static_cast<QStandardPaths::StandardLocation>(typeEnum));
-}
-QString AppCore::getLocalizedInternalMemoryString()
-{
-    return tr("Internal memory", "Get Pavonis drives internal memory label");
-}
-void AppCore::shareFile(QString, QString) { }
-void AppCore::onFileDialogSelected(QString) { }
 
 // The preference stack and the wizards.
 QObject* AppCore::createPickerList()
@@ -45,16 +29,4 @@ void AppCore::saveConfiguration(bool mode)
         qInfo("Save user preferences only (user mode)");
         m_dbman->writeUserPref();
     }
-}
-void AppCore::adminAddBtnClicked() { }
-void AppCore::showElementAdvancedPref(QString) { }
-void AppCore::showElementFunctionPref(QString) { }
-void AppCore::showItemPref(QString) { }
-void AppCore::showDriverKnxPref(QString) { }
-void AppCore::showDevicePref(QString) { }
-void AppCore::showClientPref(QString) { }
-void AppCore::showEtsImportRuleDetail(int index)
-{
-    if (QObject* root = getRoot())
-        QMetaObject::invokeMethod(root, "adminWizardEtsImportRule", Q_ARG(QVariant, index));
 }

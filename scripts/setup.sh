@@ -16,7 +16,7 @@ packages=(
   libmosquitto-dev mosquitto mosquitto-clients
   libssl-dev openssl ca-certificates
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
-  iproute2
+  iproute2 dbus
 )
 
 missing=()

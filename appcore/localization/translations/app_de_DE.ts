@@ -3481,6 +3481,46 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <comment>Time schedule editor check: sequence with empty scenario id description</comment>
         <translation>Zeitprogramme können für eine Sequenz ohne Kennung nicht bearbeitet oder angelegt werden; bitte korrigieren und erneut versuchen</translation>
     </message>
+    <message>
+        <source>Send Logs failed!</source>
+        <comment>Sending logs per mail failed title</comment>
+        <translation>Senden der Protokolle fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Send logs failed, due to missing destination information</source>
+        <comment>Sending logs per mail failed description</comment>
+        <translation>Die Protokolle konnten nicht gesendet werden, weil die Zielangaben fehlen</translation>
+    </message>
+    <message>
+        <source>Logs sent successfully!</source>
+        <comment>Sending logs per mail succeed title</comment>
+        <translation>Protokolle erfolgreich gesendet!</translation>
+    </message>
+    <message>
+        <source>Not possible to resolve host %1</source>
+        <comment>Not possible to resolve ip address for hostname of device title</comment>
+        <translation>Host %1 kann nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>Please check network connection or redo the pairing process.</source>
+        <comment>Not possible to resolve ip address for hostnae of device description</comment>
+        <translation>Bitte prüfen Sie die Netzwerkverbindung oder wiederholen Sie die Kopplung.</translation>
+    </message>
+    <message>
+        <source>Home folder</source>
+        <comment>FileDialog drive list: the user's home folder</comment>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>Import and export folder</source>
+        <comment>FileDialog drive list: the folder of exported projects</comment>
+        <translation>Import- und Exportordner</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <comment>FileDialog drive list: the root of the file system</comment>
+        <translation>Dateisystem</translation>
+    </message>
 </context>
 <context>
     <name>main_Loading</name>
@@ -3649,6 +3689,11 @@ NEIN=Offline-Änderungen verwerfen und Inhalt vom Gerät laden</translation>
         <source>Settings</source>
         <comment>PrefStack_Main: Admin mode main settings page title</comment>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <comment>Preference menu navigation bar tool button next text</comment>
+        <translation>WEITER</translation>
     </message>
 </context>
 <context>
@@ -5025,6 +5070,1281 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <source>hr</source>
         <comment>TimeSchedule_TaskList_Detail_Chooser: astroclock offset hours unit</comment>
         <translation>Std.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver</name>
+    <message>
+        <source>Drivers</source>
+        <comment>PrefStack_Config_Driver: Driver config menu title</comment>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <comment>PrefStack_Config_DRIVER: KNX driver title</comment>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>KNX driver configuration</source>
+        <comment>PrefStack_Config_DRIVER: KNX driver subtitle</comment>
+        <translation>KNX-Treiberkonfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_List</name>
+    <message>
+        <source>Drivers KNX</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX list header title</comment>
+        <translation>KNX-Treiber</translation>
+    </message>
+    <message>
+        <source>Drivers KNX</source>
+        <comment>PrefStack_Config_Driver: Drivers BAOS list header title</comment>
+        <translation>KNX-Treiber</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <comment>PrefStack_Config_Driver: Driver enabled subtitle</comment>
+        <translation>AKTIVIERT</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <comment>PrefStack_Config_Driver: Driver disabled subtitle</comment>
+        <translation>DEAKTIVIERT</translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <comment>PrefStack_Config_Driver: Delete driver prompt message</comment>
+        <translation>ACHTUNG!</translation>
+    </message>
+    <message>
+        <source>Deleting the driver will erease its reference from all datapoints.
+Do you really want to delete the driver?</source>
+        <comment>PrefStack_Config_Driver: Delete driver prompt description</comment>
+        <translation>Beim Löschen des Treibers wird sein Bezug aus allen Datenpunkten entfernt.
+Möchten Sie den Treiber wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Info</name>
+    <message>
+        <source>Driver KNX status</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX info header title</comment>
+        <translation>KNX-Treiberstatus</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_Driver_Info: Driver enabled status title</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <comment>PrefStack_Config_Driver_Info: Driver enabled status</comment>
+        <translation>AKTIVIERT</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <comment>PrefStack_Config_Driver_Info: Driver disabled status</comment>
+        <translation>DEAKTIVIERT</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>PrefStack_Config_Driver_Info: Driver address title</comment>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Connection port</source>
+        <comment>PrefStack_Config_Driver_Info: Driver connection port status "accessPortClose" title</comment>
+        <translation>Verbindungsport</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <comment>PrefStack_Config_Driver_Info: Driver connection status "accessPortTeminate" title</comment>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>PrefStack_Config_Driver_Info: Driver error status "accessPortError" title</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <comment>PrefStack_Config_Driver_Info: Driver bus connection status "busDisconnected" title</comment>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Interface ID</source>
+        <comment>PrefStack_Config_Driver_Info: Driver interface Id status "interfaceId" title</comment>
+        <translation>Schnittstellen-ID</translation>
+    </message>
+    <message>
+        <source>Reading loop</source>
+        <comment>PrefStack_Config_Driver_Info: Driver loop execution status "loop_execution" title</comment>
+        <translation>Leseschleife</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Knx</name>
+    <message>
+        <source>Twisted pair (TP)</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: KNX TP interface title</comment>
+        <translation>Twisted Pair (TP)</translation>
+    </message>
+    <message>
+        <source>IP tunnelling</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: IP tunnelling  title</comment>
+        <translation>IP-Tunneling</translation>
+    </message>
+    <message>
+        <source>IP routing</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: IP routing title</comment>
+        <translation>IP-Routing</translation>
+    </message>
+    <message>
+        <source>Choose interface</source>
+        <comment>PrefStack_Config_Driver_Knx: Choos interface title</comment>
+        <translation>Schnittstelle wählen</translation>
+    </message>
+    <message>
+        <source>KNX driver</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver config title</comment>
+        <translation>KNX-Treiber</translation>
+    </message>
+    <message>
+        <source>Undefined driver id!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined driver id title</comment>
+        <translation>Undefinierte Treiber-ID!</translation>
+    </message>
+    <message>
+        <source>Not possible to save driver changes without valid driver id</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined driver id description</comment>
+        <translation>Treiberänderungen können ohne gültige Treiber-ID nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Undefined interface!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined interface type title</comment>
+        <translation>Undefinierte Schnittstelle!</translation>
+    </message>
+    <message>
+        <source>Please choose the interface through which the driver reaches the bus</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined interface type description</comment>
+        <translation>Bitte wählen Sie die Schnittstelle, über die der Treiber den Bus erreicht</translation>
+    </message>
+    <message>
+        <source>Undefined physical address!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined physical address title</comment>
+        <translation>Undefinierte physikalische Adresse!</translation>
+    </message>
+    <message>
+        <source>Not possible to save driver with invalid physical address</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined physical address description</comment>
+        <translation>Treiber mit ungültiger physikalischer Adresse kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Undefined IP address!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined IP address title</comment>
+        <translation>Undefinierte IP-Adresse!</translation>
+    </message>
+    <message>
+        <source>Not possible to save driver with invalid IP address</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined IP address description</comment>
+        <translation>Treiber mit ungültiger IP-Adresse kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Invalid status read interval!</source>
+        <comment>PrefStack_Config_Driver_Knx: Invalid status read interval title</comment>
+        <translation>Ungültiges Statusleseintervall!</translation>
+    </message>
+    <message>
+        <source>Please enter the status read interval as a whole number of milliseconds</source>
+        <comment>PrefStack_Config_Driver_Knx: Invalid status read interval description</comment>
+        <translation>Bitte geben Sie das Statusleseintervall als ganze Zahl in Millisekunden ein</translation>
+    </message>
+    <message>
+        <source>Max. allowed number of enabled KNX driver reached!</source>
+        <comment>PrefStack_Config_Driver_Knx: Max. number of allowed driver knx reached title</comment>
+        <translation>Max. zulässige Anzahl aktivierter KNX-Treiber erreicht!</translation>
+    </message>
+    <message>
+        <source>Please disable another driver first or disable before saving</source>
+        <comment>PrefStack_Config_Driver_Knx: Max. number of allowed driver knx reached description</comment>
+        <translation>Bitte deaktivieren Sie zuerst einen anderen Treiber oder deaktivieren Sie diesen vor dem Speichern</translation>
+    </message>
+    <message>
+        <source>Enable driver</source>
+        <comment>PrefStack_Config_Driver_Knx: Enable driver</comment>
+        <translation>Treiber aktivieren</translation>
+    </message>
+    <message>
+        <source>Interface type</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver interface type title</comment>
+        <translation>Schnittstellentyp</translation>
+    </message>
+    <message>
+        <source>Scan for TP interface</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver select IP interface from scan title</comment>
+        <translation>Nach TP-Schnittstelle suchen</translation>
+    </message>
+    <message>
+        <source>Scan for IP interace</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver select IP interface from scan title</comment>
+        <translation>Nach IP-Schnittstelle suchen</translation>
+    </message>
+    <message>
+        <source>physical address</source>
+        <comment>PrefStack_Config_Driver_Knx: TP interface physical address title</comment>
+        <translation>physikalische Adresse</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <comment>PrefStack_Config_Driver_Knx: IP address input title</comment>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Enable startup read</source>
+        <comment>PrefStack_Config_Driver_Knx: Enable startup read title</comment>
+        <translation>Lesen beim Start aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable reading all statuses on startup</source>
+        <comment>PrefStack_Config_Driver_Knx: Startup read interval subtitle</comment>
+        <translation>Alle Status beim Start lesen</translation>
+    </message>
+    <message>
+        <source>Status read interval [ms]</source>
+        <comment>PrefStack_Config_Driver_Knx: Startup read interval title</comment>
+        <translation>Statusleseintervall [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Knx_Interface_Selection</name>
+    <message>
+        <source>Interface type</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: INterface type selection title</comment>
+        <translation>Schnittstellentyp</translation>
+    </message>
+    <message>
+        <source>Twisted pair (TP)</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: KNX TP interface title</comment>
+        <translation>Twisted Pair (TP)</translation>
+    </message>
+    <message>
+        <source>IP tunnelling</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: IP tunnelling  title</comment>
+        <translation>IP-Tunneling</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Scan</name>
+    <message>
+        <source>TP interfaces</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX scan for USB header title</comment>
+        <translation>TP-Schnittstellen</translation>
+    </message>
+    <message>
+        <source>IP interfaces</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX scan for IP tunneling header title</comment>
+        <translation>IP-Schnittstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Scan_Edit</name>
+    <message>
+        <source>Edit KNX TP interface</source>
+        <comment>PrefStack_Config_Driver_Scan_Edit: Edit KNX TP interface header title</comment>
+        <translation>KNX-TP-Schnittstelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undefined physical address!</source>
+        <comment>PrefStack_Config_Driver_Scan_edit: Undefined physical address title</comment>
+        <translation>Undefinierte physikalische Adresse!</translation>
+    </message>
+    <message>
+        <source>Please specify a valid physical address</source>
+        <comment>PrefStack_Config_Driver_Scan_edit: Undefined physical address description</comment>
+        <translation>Bitte geben Sie eine gültige physikalische Adresse an</translation>
+    </message>
+    <message>
+        <source>Set physical address</source>
+        <comment>PrefStack_Config_Driver_Knx_Scan_Edit: Set physical address of KNX driver TP</comment>
+        <translation>Physikalische Adresse setzen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Selection</name>
+    <message>
+        <source>Driver</source>
+        <comment>PrefStack_Config_Driver_Selection: title</comment>
+        <translation>Treiber</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_Driver_Selection</name>
+    <message>
+        <source>Driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_Driver_Selection: title</comment>
+        <translation>Treiber</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoints</name>
+    <message>
+        <source>Datapoints</source>
+        <comment>PrefStack_Config_Datapoints: datapoints configuration title</comment>
+        <translation>Datenpunkte</translation>
+    </message>
+    <message>
+        <source>Manage Datapoints</source>
+        <comment>PrefStack_Config_Datapoints: manage datapoints title</comment>
+        <translation>Datenpunkte verwalten</translation>
+    </message>
+    <message>
+        <source>Datapoint list</source>
+        <comment>PrefStack_Config_Datapoints: Datapoints list title</comment>
+        <translation>Datenpunktliste</translation>
+    </message>
+    <message>
+        <source>Manage datapoints</source>
+        <comment>PrefStack_Config_Datapoints: Datapoints list subtitle</comment>
+        <translation>Datenpunkte verwalten</translation>
+    </message>
+    <message>
+        <source>ETS-Import</source>
+        <comment>PrefStack_Config_Datapoints: ETS-Import title</comment>
+        <translation>ETS-Import</translation>
+    </message>
+    <message>
+        <source>Import KNX datapoints from ETS</source>
+        <comment>PrefStack_Config_Datapoints: ETS-Import subtitle</comment>
+        <translation>KNX-Datenpunkte aus ETS importieren</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_Type_Selection</name>
+    <message>
+        <source>Data type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_Type_Selection: title</comment>
+        <translation>Datentyp</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_Typeformat_Selection</name>
+    <message>
+        <source>Subtype</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_Typeformat_Selection: title</comment>
+        <translation>Subtyp</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Log</name>
+    <message>
+        <source>Log</source>
+        <comment>PrefStack_Client_Log: log title</comment>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Enable logging</source>
+        <comment>PrefStack_Client_Log: Enable client logging title</comment>
+        <translation>Protokollierung aktivieren</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <comment>PrefStack_Client_Log: Log level title</comment>
+        <translation>Protokollstufe</translation>
+    </message>
+    <message>
+        <source>Select log level</source>
+        <comment>PrefStack_Client_Log: Log level subtitle</comment>
+        <translation>Protokollstufe auswählen</translation>
+    </message>
+    <message>
+        <source>Delete logs</source>
+        <comment>PrefStack_Client_Log: Delete log files title</comment>
+        <translation>Protokolle löschen</translation>
+    </message>
+    <message>
+        <source>Delete all log files</source>
+        <comment>PrefStack_Client_Log: Delete client log files subtitle</comment>
+        <translation>Alle Protokolldateien löschen</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>PrefStack_Client_Log: Share logs title</comment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Share log package</source>
+        <comment>PrefStack_Client_Log: Share log package subtitle</comment>
+        <translation>Protokollpaket teilen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Log_Level</name>
+    <message>
+        <source>Log level</source>
+        <comment>PrefStack_Client_Log_Level: Log level title</comment>
+        <translation>Protokollstufe</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Main</name>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Main: Admin mode main settings page title</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>PrefStack_Main: Login title</comment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Perform logout</source>
+        <comment>PrefStack_Main: logout subtitle</comment>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Login with your PIN code</source>
+        <comment>PrefStack_Main: login subtitle</comment>
+        <translation>Mit Ihrem PIN-Code anmelden</translation>
+    </message>
+    <message>
+        <source>Configuration mode</source>
+        <comment>PrefStack_Main: Configuration mode title</comment>
+        <translation>Konfigurationsmodus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable configuration mode</source>
+        <comment>PrefStack_Main: Configuration mode subtitle</comment>
+        <translation>Konfigurationsmodus ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>ETS programming mode</source>
+        <comment>PrefStack_Main: ETS programming mode title</comment>
+        <translation>ETS-Programmiermodus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable ETS programming mode</source>
+        <comment>PrefStack_Main: ETS programming mode subtitle</comment>
+        <translation>ETS-Programmiermodus ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <comment>PrefStack_Main: Configuration title</comment>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Configure %1</source>
+        <comment>PrefStack_Main: Configuration subtitle</comment>
+        <translation>%1 konfigurieren</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <comment>PrefStack_Main: Device management title</comment>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Manage your devices</source>
+        <comment>PrefStack_Main: Device management subtitle</comment>
+        <translation>Ihre Geräte verwalten</translation>
+    </message>
+    <message>
+        <source>Pairing</source>
+        <comment>PrefStack_Main: Pairing title</comment>
+        <translation>Kopplung</translation>
+    </message>
+    <message>
+        <source>Manage/pair clients</source>
+        <comment>PrefStack_Main: Pairing subtitle</comment>
+        <translation>Clients verwalten/koppeln</translation>
+    </message>
+    <message>
+        <source>Panel preference</source>
+        <comment>PrefStack_Main: Client preference title</comment>
+        <translation>Panel-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Manage panel preferences</source>
+        <comment>PrefStack_Main: Panel preferences subtitle</comment>
+        <translation>Panel-Einstellungen verwalten</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <comment>PrefStack_Main: Client preference title</comment>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Manage App preferences</source>
+        <comment>PrefStack_Main: Client preferences subtitle</comment>
+        <translation>App-Einstellungen verwalten</translation>
+    </message>
+    <message>
+        <source>Clean screen</source>
+        <comment>PrefStack_Main: Screen cleaner title</comment>
+        <translation>Bildschirm reinigen</translation>
+    </message>
+    <message>
+        <source>Start screen cleaner for gracefully cleaning the screen</source>
+        <comment>PrefStack_Main: Screen cleaner subtitle</comment>
+        <translation>Reinigungsmodus starten, um den Bildschirm schonend zu reinigen</translation>
+    </message>
+    <message>
+        <source>Save user changes</source>
+        <comment>PrefStack_Main: save user personalization title</comment>
+        <translation>Benutzeränderungen speichern</translation>
+    </message>
+    <message>
+        <source>time schedules, sequences ...</source>
+        <comment>PrefStack_Main: save user personalization description</comment>
+        <translation>Zeitpläne, Sequenzen ...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>PrefStack_Main: About</comment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_Plugins: Astroclock title</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Main</name>
+    <message>
+        <source>Configuration</source>
+        <comment>PrefStack_Config_Main: QUILLON main configuration title</comment>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Visualisation</source>
+        <comment>PrefStack_Config_Main: Visualisation title</comment>
+        <translation>Visualisierung</translation>
+    </message>
+    <message>
+        <source>Customize visualisation</source>
+        <comment>PrefStack_Config_Main: Visualisation subtitle</comment>
+        <translation>Visualisierung anpassen</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <comment>PrefStack_Config_Main: Drivers title</comment>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Configure drivers</source>
+        <comment>PrefStack_Config_Main: Drivers subtitle</comment>
+        <translation>Treiber konfigurieren</translation>
+    </message>
+    <message>
+        <source>Datapoints</source>
+        <comment>PrefStack_Config_Main: Datapoints title</comment>
+        <translation>Datenpunkte</translation>
+    </message>
+    <message>
+        <source>Manage datapoints</source>
+        <comment>PrefStack_Config_Main: Datapoints subtitle</comment>
+        <translation>Datenpunkte verwalten</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Main: Rules title</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Manage logical rules</source>
+        <comment>PrefStack_Config_Main: Rules subtitle</comment>
+        <translation>Logische Regeln verwalten</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Main: Notifications title</comment>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Manage notification settings</source>
+        <comment>PrefStack_Config_Main: Notifications subtitle</comment>
+        <translation>Benachrichtigungseinstellungen verwalten</translation>
+    </message>
+    <message>
+        <source>User management</source>
+        <comment>PrefStack_Main: Configuration User management title</comment>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>Manage users and permissions</source>
+        <comment>PrefStack_Main: User management subtitle</comment>
+        <translation>Benutzer und Berechtigungen verwalten</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <comment>PrefStack_Main: Configuration plugins title</comment>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>System functions</source>
+        <comment>PrefStack_Main: Configuration plugins subtitle</comment>
+        <translation>Systemfunktionen</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <comment>PrefStack_Main: Configuration Cloud Login title</comment>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Manage Cloud Settings</source>
+        <comment>PrefStack_Main: Configuration Cloud Login subtitle</comment>
+        <translation>Cloud-Einstellungen verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins</name>
+    <message>
+        <source>Plugins</source>
+        <comment>PrefStack_Config_Plugins: Configuration plugins title</comment>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_Plugins: Astroclock title</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+    <message>
+        <source>Sunrise/sunset calculation</source>
+        <comment>PrefStack_Config_Plugins: Astroclock subtitle</comment>
+        <translation>Berechnung von Sonnenauf- und -untergang</translation>
+    </message>
+    <message>
+        <source>Date/time Synchronization</source>
+        <comment>PrefStack_Config_Plugins: date/time synchronization title</comment>
+        <translation>Datum/Uhrzeit-Synchronisation</translation>
+    </message>
+    <message>
+        <source>Synchronize date/time with KNX bus</source>
+        <comment>PrefStack_Config_Plugins: date/time synchronization subtitle</comment>
+        <translation>Datum/Uhrzeit mit dem KNX-Bus synchronisieren</translation>
+    </message>
+    <message>
+        <source>Presence simulation</source>
+        <comment>PrefStack_Config_Plugins: presence simulation title</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <source>Simulate to stay at home</source>
+        <comment>PrefStack_Config_Plugins: presence simulation subtitle</comment>
+        <translation>Anwesenheit zu Hause vortäuschen</translation>
+    </message>
+    <message>
+        <source>Sequence button</source>
+        <comment>PrefStack_Config_Plugins: sequence button title</comment>
+        <translation>Sequenztaster</translation>
+    </message>
+    <message>
+        <source>Trigger sequence with physical button</source>
+        <comment>PrefStack_Config_Plugins: sequence button subtitle</comment>
+        <translation>Sequenz mit einem Taster auslösen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_About</name>
+    <message>
+        <source>Version</source>
+        <comment>PrefStack_About: App Version</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>%1 - Info</source>
+        <comment>PrefStack_About: About title</comment>
+        <translation>%1 - Info</translation>
+    </message>
+</context>
+<context>
+    <name>Control_FileDialog</name>
+    <message>
+        <source>SAVE</source>
+        <comment>FileDialog button 'Save'</comment>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <comment>FileDialog button 'Open'</comment>
+        <translation>ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <comment>FileDialog title open file</comment>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <comment>FileDialog title open folder</comment>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <comment>FileDialog title save file</comment>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <comment>FileDialog button 'share'</comment>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>File already exists!</source>
+        <comment>PrefStack_Config_Export_Import: Overwrite existing file title</comment>
+        <translation>Die Datei existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the existing file?</source>
+        <comment>PrefStack_Config_Export_Import: Overwrite existing file description</comment>
+        <translation>Möchten Sie die vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>Delete file failed!</source>
+        <comment>PrefStack_Config_Export_Import: Delete file failed title</comment>
+        <translation>Löschen der Datei fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Failed to delete file at:</source>
+        <comment>PrefStack_Config_Export_Import: Delete file failed description</comment>
+        <translation>Die Datei konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>Delete file?</source>
+        <comment>FileDialog: Delete file question title</comment>
+        <translation>Datei löschen?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this file?</source>
+        <comment>FileDialog: Delete file question description</comment>
+        <translation>Möchten Sie diese Datei löschen?</translation>
+    </message>
+    <message>
+        <source>Only files in the folder of exported projects can be deleted:</source>
+        <comment>FileDialog: Delete refused outside the import/export folder</comment>
+        <translation>Nur Dateien im Ordner der exportierten Projekte können gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Control File input field for name of file to save: label</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Enter name for file to save here</source>
+        <comment>Control File input field for name of file to save: placeholder</comment>
+        <translation>Namen der zu speichernden Datei hier eingeben</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>FileDialog button 'Abort'</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Client</name>
+    <message>
+        <source>Device identification required!</source>
+        <comment>PrefStack_Config_Client: Client localhost description required title</comment>
+        <translation>Gerätebezeichnung erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter an identification name for this device and retry</source>
+        <comment>PrefStack_Config_Client: Client localhost description required description</comment>
+        <translation>Bitte geben Sie eine Bezeichnung für dieses Gerät ein und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Device identification saved correctly!</source>
+        <comment>PrefStack_Config_Client: Client localhost description saved success title</comment>
+        <translation>Gerätebezeichnung erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>Save device identification failed!</source>
+        <comment>PrefStack_Config_Client: save client localhost description failed title</comment>
+        <translation>Speichern der Gerätebezeichnung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Please retry</source>
+        <comment>PrefStack_Config_Client: save client localhost description failed description</comment>
+        <translation>Bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Pairing</source>
+        <comment>PrefStack_Config_Client: Client local settings title</comment>
+        <translation>Kopplung</translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <comment>PrefStack_Config_Client: Localhost description title</comment>
+        <translation>Gerätebezeichnung</translation>
+    </message>
+    <message>
+        <source>Enter an identification name for this device</source>
+        <comment>PrefStack_Config_Client: Localhost description subtitle</comment>
+        <translation>Bezeichnung für dieses Gerät eingeben</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <comment>PrefStack_Main: Client management title</comment>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Manage %1 clients</source>
+        <comment>PrefStack_Main: Client management subtitle</comment>
+        <translation>%1-Clients verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Astroclock_Pref</name>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: Settings title</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid latitude value title</comment>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid latitude value in the range -90 - 90</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid latitude value description</comment>
+        <translation>Bitte geben Sie einen gültigen Breitengrad im Bereich -90 - 90 ein</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid longitude value title</comment>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid longitude value in the range -180 - 180</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid longitude value description</comment>
+        <translation>Bitte geben Sie einen gültigen Längengrad im Bereich -180 - 180 ein</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: page title</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+    <message>
+        <source>Enable astronomical clock</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: enable astrowatch title</comment>
+        <translation>Astronomische Uhr aktivieren</translation>
+    </message>
+    <message>
+        <source>Position latitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position latitude title</comment>
+        <translation>Position Breitengrad</translation>
+    </message>
+    <message>
+        <source>Enter latitude (%1)</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position latitude placeholder</comment>
+        <translation>Breitengrad eingeben (%1)</translation>
+    </message>
+    <message>
+        <source>Position longitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position longitude title</comment>
+        <translation>Position Längengrad</translation>
+    </message>
+    <message>
+        <source>Enter longitude (%1)</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position longitude placeholder</comment>
+        <translation>Längengrad eingeben (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Astroclock_Status</name>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: Status title</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: unit day length hours</comment>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: unit day length minutes</comment>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: page title</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: sunrise title</comment>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: sunset title</comment>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Day length</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: day length title</comment>
+        <translation>Tageslänge</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: latitude title</comment>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: longitude title</comment>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: azimuth title</comment>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: altitude title</comment>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Declination</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: declination title</comment>
+        <translation>Deklination</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: timezone title</comment>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>System timezone</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: timezone subtitle</comment>
+        <translation>Zeitzone des Systems</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins_Smartbuttons</name>
+    <message>
+        <source>Choose datapoint</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: Choose datapoint</comment>
+        <translation>Datenpunkt wählen</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: invalid value title</comment>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+    <message>
+        <source>Datapoint required!</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: datapoint required title</comment>
+        <translation>Datenpunkt erforderlich!</translation>
+    </message>
+    <message>
+        <source>Sequence button</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: sequence button title</comment>
+        <translation>Sequenztaste</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: remove button to unlink linked datapoint</comment>
+        <translation>ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>Enable sequence button</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: enable sequence button title</comment>
+        <translation>Sequenztaste aktivieren</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: timeout title</comment>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Datapoint "listener"</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: datapoint listener title</comment>
+        <translation>Datenpunkt "Auslöser"</translation>
+    </message>
+    <message>
+        <source>Datapoint "LED RGB"</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: datapoint rgb led title</comment>
+        <translation>Datenpunkt "LED RGB"</translation>
+    </message>
+    <message>
+        <source>LED RGB colour</source>
+        <comment>PrefStack_Config_Plugins_SMartbuttons: RGB color interval</comment>
+        <translation>LED-RGB-Farbe</translation>
+    </message>
+    <message>
+        <source>Enter RGB colour #RRGGBB</source>
+        <comment>PrefStack_Config_Plugins_SMartbuttons: RGB color placeholder</comment>
+        <translation>RGB-Farbe #RRGGBB eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins_Smartbuttons_timeout</name>
+    <message>
+        <source>Timeout</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons_Timeout: Timeout title</comment>
+        <translation>Zeitlimit</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Export_Import</name>
+    <message>
+        <source>Export</source>
+        <comment>PrefStack_Config_Export_Import: Export configuration title</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>PrefStack_Config_Export_Import: Import configuration title</comment>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export configuration</source>
+        <comment>PrefStack_Config_Export_Import: Export configuration subtitle</comment>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message>
+        <source>Export/import configuration</source>
+        <comment>PrefStack_Config_Export_Import: Export/Import configuration subtitle</comment>
+        <translation>Konfiguration exportieren/importieren</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <comment>PrefStack_Config_Export_Import: File dialog save export file title</comment>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <comment>PrefStack_Config_Export_Import: File dialog select import file title</comment>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>File name required!</source>
+        <comment>PrefStack_Config_Export_Import: empty file name title</comment>
+        <translation>Dateiname erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid file name and retry</source>
+        <comment>PrefStack_Config_Export_Import: empty file name description</comment>
+        <translation>Bitte geben Sie einen gültigen Dateinamen ein und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <comment>PrefStack_Config_Export_Import: File not found title</comment>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>The selected file could not be found</source>
+        <comment>PrefStack_Config_Export_Import: File not found description</comment>
+        <translation>Die ausgewählte Datei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <comment>PrefStack_Config_Export_Import: Really reset database message</comment>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>This will delete all content of the database and can't be undone. Do you really want to proceed?</source>
+        <comment>PrefStack_Config_Export_Import: Really reset database description</comment>
+        <translation>Dies löscht den gesamten Inhalt der Datenbank und kann nicht rückgängig gemacht werden. Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Critical file size!</source>
+        <comment>PrefStack_Config_Export_Import: Export file size warning title</comment>
+        <translation>Kritische Dateigröße!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup database creation failed title</comment>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Failed creating database.</source>
+        <comment>PrefStack_Config_Export_Import: Backup database creation failed description</comment>
+        <translation>Die Datenbank konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt versioning sector title</comment>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Corrupt versioning section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt versioning title</comment>
+        <translation>Versionsabschnitt beschädigt.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed corrupt import file title</comment>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Corrupt import file.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed corrupt import file</comment>
+        <translation>Importdatei beschädigt.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt schedule section title</comment>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Corrupt schedule section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt schedule section title</comment>
+        <translation>Abschnitt der Zeitpläne beschädigt.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt sequence sector title</comment>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Corrupt sequence section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt sequence section title</comment>
+        <translation>Abschnitt der Sequenzen beschädigt.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt ets information sector title</comment>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Corrupt ets information section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt ets information section title</comment>
+        <translation>Abschnitt der ETS-Informationen beschädigt.</translation>
+    </message>
+    <message>
+        <source>Main database export exceeds the maximum size of %1KByte; please reduce size by removing elements before downloading.</source>
+        <comment>PrefStack_Config_Export_Import: database size warning description</comment>
+        <translation>Der Export der Hauptdatenbank überschreitet die maximale Größe von %1 KByte; bitte verkleinern Sie ihn vor dem Herunterladen, indem Sie Elemente entfernen.</translation>
+    </message>
+    <message>
+        <source>Sequences export exceeds the maximum size of %1KByte; please reduce size by reducing sequences before downloading.</source>
+        <comment>PrefStack_Config_Export_Import: sequences size warning description</comment>
+        <translation>Der Export der Sequenzen überschreitet die maximale Größe von %1 KByte; bitte verkleinern Sie ihn vor dem Herunterladen, indem Sie Sequenzen reduzieren.</translation>
+    </message>
+    <message>
+        <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
+        <comment>PrefStack_Config_Export_Import: scheduler size warning description</comment>
+        <translation>Der Export der Zeitpläne überschreitet die maximale Größe von %1 KByte; bitte verkleinern Sie ihn vor dem Herunterladen, indem Sie Zeitpläne reduzieren.</translation>
+    </message>
+    <message>
+        <source>For beeing able to import the data correctly on %1, ensure that your %1 has at least software version %2 installed.</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint description</comment>
+        <translation>Damit die Daten auf %1 korrekt importiert werden können, stellen Sie sicher, dass auf Ihrem %1 mindestens die Softwareversion %2 installiert ist.</translation>
+    </message>
+    <message>
+        <source>Software Update instructions</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint link text</comment>
+        <translation>Anleitung zum Software-Update</translation>
+    </message>
+    <message>
+        <source>Sofware Update</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint title</comment>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Show software update hint again</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint disable switch label</comment>
+        <translation>Hinweis zum Software-Update wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>Import configuration</source>
+        <comment>PrefStack_Config_Export_Import: Import configuration subtitle</comment>
+        <translation>Konfiguration importieren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>PrefStack_Config_Export_Import: Reset database title</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset configuration</source>
+        <comment>PrefStack_Config_Export_Import: Reset database subtitle</comment>
+        <translation>Konfiguration zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Baos_Userdata</name>
+    <message>
+        <source>Are you sure?</source>
+        <comment>PrefStack_Baos_Userdata: Really save user data message title</comment>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>This will save all personalization done and can't be undone. Do you really want to proceed?</source>
+        <comment>PrefStack_Baos_Userdata: Really save user data message description</comment>
+        <translation>Dies speichert alle vorgenommenen Anpassungen und kann nicht rückgängig gemacht werden. Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Timeout reached!</source>
+        <comment>PrefStack_Baos_Userdata: Saving data timeout reached title</comment>
+        <translation>Zeitüberschreitung!</translation>
+    </message>
+    <message>
+        <source>Saving data to KNX parameter memory timed out, please retry</source>
+        <comment>PrefStack_Baos_Userdata: Saving data timeout reached description</comment>
+        <translation>Zeitüberschreitung beim Speichern im KNX-Parameterspeicher, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <comment>PrefStack_Baos_Userdata: Really discard user data message title</comment>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>All personalization will be discarded. Do you really want to proceed?</source>
+        <comment>PrefStack_Baos_Userdata: Really discard user data message description</comment>
+        <translation>Alle Anpassungen werden verworfen. Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Discard success!</source>
+        <comment>PrefStack_Baos_Userdata: Discard success reached title</comment>
+        <translation>Verwerfen erfolgreich!</translation>
+    </message>
+    <message>
+        <source>All changes discarded succesfully</source>
+        <comment>PrefStack_Baos_Userdata: Discard success description</comment>
+        <translation>Alle Änderungen wurden verworfen</translation>
+    </message>
+    <message>
+        <source>Discard failed!</source>
+        <comment>PrefStack_Baos_Userdata: Discard failed due no change title</comment>
+        <translation>Verwerfen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>No changes available to be discarded</source>
+        <comment>PrefStack_Baos_Userdata: Discard failed due no change description</comment>
+        <translation>Keine Änderungen zum Verwerfen vorhanden</translation>
+    </message>
+    <message>
+        <source>Timeout reached!</source>
+        <comment>PrefStack_Baos_Userdata: Discard data timeout reached title</comment>
+        <translation>Zeitüberschreitung!</translation>
+    </message>
+    <message>
+        <source>Discard changes timed out, please retry</source>
+        <comment>PrefStack_Baos_Userdata: Discard data timeout reached description</comment>
+        <translation>Zeitüberschreitung beim Verwerfen der Änderungen, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Save user changes</source>
+        <comment>PrefStack_Baos_Userdata: save personalization title</comment>
+        <translation>Benutzeränderungen speichern</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <comment>PrefStack_Baos_Userdata: save data title</comment>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>DISCARD</source>
+        <comment>PrefStack_Baos_Userdata: discard data title</comment>
+        <translation>VERWERFEN</translation>
     </message>
 </context>
 </TS>

@@ -3481,6 +3481,46 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <comment>Time schedule editor check: sequence with empty scenario id description</comment>
         <translation>No se pueden editar ni crear programaciones horarias para una secuencia sin identificador; corríjalo y vuelva a intentarlo</translation>
     </message>
+    <message>
+        <source>Send Logs failed!</source>
+        <comment>Sending logs per mail failed title</comment>
+        <translation>¡Error al enviar los registros!</translation>
+    </message>
+    <message>
+        <source>Send logs failed, due to missing destination information</source>
+        <comment>Sending logs per mail failed description</comment>
+        <translation>No se pudieron enviar los registros porque falta la información de destino</translation>
+    </message>
+    <message>
+        <source>Logs sent successfully!</source>
+        <comment>Sending logs per mail succeed title</comment>
+        <translation>¡Registros enviados correctamente!</translation>
+    </message>
+    <message>
+        <source>Not possible to resolve host %1</source>
+        <comment>Not possible to resolve ip address for hostname of device title</comment>
+        <translation>No es posible resolver el host %1</translation>
+    </message>
+    <message>
+        <source>Please check network connection or redo the pairing process.</source>
+        <comment>Not possible to resolve ip address for hostnae of device description</comment>
+        <translation>Compruebe la conexión de red o repita el proceso de emparejamiento.</translation>
+    </message>
+    <message>
+        <source>Home folder</source>
+        <comment>FileDialog drive list: the user's home folder</comment>
+        <translation>Carpeta personal</translation>
+    </message>
+    <message>
+        <source>Import and export folder</source>
+        <comment>FileDialog drive list: the folder of exported projects</comment>
+        <translation>Carpeta de importación y exportación</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <comment>FileDialog drive list: the root of the file system</comment>
+        <translation>Sistema de archivos</translation>
+    </message>
 </context>
 <context>
     <name>main_Loading</name>
@@ -3649,6 +3689,11 @@ NO=Descartar los cambios sin conexión y cargar el contenido del dispositivo</tr
         <source>Settings</source>
         <comment>PrefStack_Main: Admin mode main settings page title</comment>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <comment>Preference menu navigation bar tool button next text</comment>
+        <translation>SIGUIENTE</translation>
     </message>
 </context>
 <context>
@@ -5025,6 +5070,1281 @@ Por ello se recomienda encarecidamente eliminar todos los datos grabados despué
         <source>hr</source>
         <comment>TimeSchedule_TaskList_Detail_Chooser: astroclock offset hours unit</comment>
         <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver</name>
+    <message>
+        <source>Drivers</source>
+        <comment>PrefStack_Config_Driver: Driver config menu title</comment>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <comment>PrefStack_Config_DRIVER: KNX driver title</comment>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>KNX driver configuration</source>
+        <comment>PrefStack_Config_DRIVER: KNX driver subtitle</comment>
+        <translation>Configuración del controlador KNX</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_List</name>
+    <message>
+        <source>Drivers KNX</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX list header title</comment>
+        <translation>Controladores KNX</translation>
+    </message>
+    <message>
+        <source>Drivers KNX</source>
+        <comment>PrefStack_Config_Driver: Drivers BAOS list header title</comment>
+        <translation>Controladores KNX</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <comment>PrefStack_Config_Driver: Driver enabled subtitle</comment>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <comment>PrefStack_Config_Driver: Driver disabled subtitle</comment>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <comment>PrefStack_Config_Driver: Delete driver prompt message</comment>
+        <translation>¡ATENCIÓN!</translation>
+    </message>
+    <message>
+        <source>Deleting the driver will erease its reference from all datapoints.
+Do you really want to delete the driver?</source>
+        <comment>PrefStack_Config_Driver: Delete driver prompt description</comment>
+        <translation>Al eliminar el controlador se borrará su referencia de todos los puntos de datos.
+¿Desea realmente eliminar el controlador?</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Info</name>
+    <message>
+        <source>Driver KNX status</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX info header title</comment>
+        <translation>Estado del controlador KNX</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_Driver_Info: Driver enabled status title</comment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>ENABLED</source>
+        <comment>PrefStack_Config_Driver_Info: Driver enabled status</comment>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <comment>PrefStack_Config_Driver_Info: Driver disabled status</comment>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>PrefStack_Config_Driver_Info: Driver address title</comment>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Connection port</source>
+        <comment>PrefStack_Config_Driver_Info: Driver connection port status "accessPortClose" title</comment>
+        <translation>Puerto de conexión</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <comment>PrefStack_Config_Driver_Info: Driver connection status "accessPortTeminate" title</comment>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>PrefStack_Config_Driver_Info: Driver error status "accessPortError" title</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <comment>PrefStack_Config_Driver_Info: Driver bus connection status "busDisconnected" title</comment>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Interface ID</source>
+        <comment>PrefStack_Config_Driver_Info: Driver interface Id status "interfaceId" title</comment>
+        <translation>ID de interfaz</translation>
+    </message>
+    <message>
+        <source>Reading loop</source>
+        <comment>PrefStack_Config_Driver_Info: Driver loop execution status "loop_execution" title</comment>
+        <translation>Ciclo de lectura</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Knx</name>
+    <message>
+        <source>Twisted pair (TP)</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: KNX TP interface title</comment>
+        <translation>Par trenzado (TP)</translation>
+    </message>
+    <message>
+        <source>IP tunnelling</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: IP tunnelling  title</comment>
+        <translation>Túnel IP</translation>
+    </message>
+    <message>
+        <source>IP routing</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: IP routing title</comment>
+        <translation>Enrutamiento IP</translation>
+    </message>
+    <message>
+        <source>Choose interface</source>
+        <comment>PrefStack_Config_Driver_Knx: Choos interface title</comment>
+        <translation>Elegir interfaz</translation>
+    </message>
+    <message>
+        <source>KNX driver</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver config title</comment>
+        <translation>Controlador KNX</translation>
+    </message>
+    <message>
+        <source>Undefined driver id!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined driver id title</comment>
+        <translation>¡ID de controlador no definido!</translation>
+    </message>
+    <message>
+        <source>Not possible to save driver changes without valid driver id</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined driver id description</comment>
+        <translation>No es posible guardar los cambios del controlador sin un ID de controlador válido</translation>
+    </message>
+    <message>
+        <source>Undefined interface!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined interface type title</comment>
+        <translation>¡Interfaz no definida!</translation>
+    </message>
+    <message>
+        <source>Please choose the interface through which the driver reaches the bus</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined interface type description</comment>
+        <translation>Elija la interfaz a través de la cual el controlador accede al bus</translation>
+    </message>
+    <message>
+        <source>Undefined physical address!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined physical address title</comment>
+        <translation>¡Dirección física no definida!</translation>
+    </message>
+    <message>
+        <source>Not possible to save driver with invalid physical address</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined physical address description</comment>
+        <translation>No es posible guardar el controlador con una dirección física no válida</translation>
+    </message>
+    <message>
+        <source>Undefined IP address!</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined IP address title</comment>
+        <translation>¡Dirección IP no definida!</translation>
+    </message>
+    <message>
+        <source>Not possible to save driver with invalid IP address</source>
+        <comment>PrefStack_Config_Driver_Knx: Undefined IP address description</comment>
+        <translation>No es posible guardar el controlador con una dirección IP no válida</translation>
+    </message>
+    <message>
+        <source>Invalid status read interval!</source>
+        <comment>PrefStack_Config_Driver_Knx: Invalid status read interval title</comment>
+        <translation>¡Intervalo de lectura de estado no válido!</translation>
+    </message>
+    <message>
+        <source>Please enter the status read interval as a whole number of milliseconds</source>
+        <comment>PrefStack_Config_Driver_Knx: Invalid status read interval description</comment>
+        <translation>Introduzca el intervalo de lectura de estado como un número entero de milisegundos</translation>
+    </message>
+    <message>
+        <source>Max. allowed number of enabled KNX driver reached!</source>
+        <comment>PrefStack_Config_Driver_Knx: Max. number of allowed driver knx reached title</comment>
+        <translation>¡Se alcanzó el número máximo permitido de controladores KNX activados!</translation>
+    </message>
+    <message>
+        <source>Please disable another driver first or disable before saving</source>
+        <comment>PrefStack_Config_Driver_Knx: Max. number of allowed driver knx reached description</comment>
+        <translation>Desactive primero otro controlador o desactive este antes de guardar</translation>
+    </message>
+    <message>
+        <source>Enable driver</source>
+        <comment>PrefStack_Config_Driver_Knx: Enable driver</comment>
+        <translation>Activar controlador</translation>
+    </message>
+    <message>
+        <source>Interface type</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver interface type title</comment>
+        <translation>Tipo de interfaz</translation>
+    </message>
+    <message>
+        <source>Scan for TP interface</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver select IP interface from scan title</comment>
+        <translation>Buscar interfaz TP</translation>
+    </message>
+    <message>
+        <source>Scan for IP interace</source>
+        <comment>PrefStack_Config_Driver_Knx: KNX driver select IP interface from scan title</comment>
+        <translation>Buscar interfaz IP</translation>
+    </message>
+    <message>
+        <source>physical address</source>
+        <comment>PrefStack_Config_Driver_Knx: TP interface physical address title</comment>
+        <translation>dirección física</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <comment>PrefStack_Config_Driver_Knx: IP address input title</comment>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Enable startup read</source>
+        <comment>PrefStack_Config_Driver_Knx: Enable startup read title</comment>
+        <translation>Activar lectura al inicio</translation>
+    </message>
+    <message>
+        <source>Enable reading all statuses on startup</source>
+        <comment>PrefStack_Config_Driver_Knx: Startup read interval subtitle</comment>
+        <translation>Leer todos los estados al iniciar</translation>
+    </message>
+    <message>
+        <source>Status read interval [ms]</source>
+        <comment>PrefStack_Config_Driver_Knx: Startup read interval title</comment>
+        <translation>Intervalo de lectura de estado [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Knx_Interface_Selection</name>
+    <message>
+        <source>Interface type</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: INterface type selection title</comment>
+        <translation>Tipo de interfaz</translation>
+    </message>
+    <message>
+        <source>Twisted pair (TP)</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: KNX TP interface title</comment>
+        <translation>Par trenzado (TP)</translation>
+    </message>
+    <message>
+        <source>IP tunnelling</source>
+        <comment>PrefStack_Config_Driver_Knx_interface_selection: IP tunnelling  title</comment>
+        <translation>Túnel IP</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Scan</name>
+    <message>
+        <source>TP interfaces</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX scan for USB header title</comment>
+        <translation>Interfaces TP</translation>
+    </message>
+    <message>
+        <source>IP interfaces</source>
+        <comment>PrefStack_Config_Driver: Drivers KNX scan for IP tunneling header title</comment>
+        <translation>Interfaces IP</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Scan_Edit</name>
+    <message>
+        <source>Edit KNX TP interface</source>
+        <comment>PrefStack_Config_Driver_Scan_Edit: Edit KNX TP interface header title</comment>
+        <translation>Editar interfaz KNX TP</translation>
+    </message>
+    <message>
+        <source>Undefined physical address!</source>
+        <comment>PrefStack_Config_Driver_Scan_edit: Undefined physical address title</comment>
+        <translation>¡Dirección física no definida!</translation>
+    </message>
+    <message>
+        <source>Please specify a valid physical address</source>
+        <comment>PrefStack_Config_Driver_Scan_edit: Undefined physical address description</comment>
+        <translation>Indique una dirección física válida</translation>
+    </message>
+    <message>
+        <source>Set physical address</source>
+        <comment>PrefStack_Config_Driver_Knx_Scan_Edit: Set physical address of KNX driver TP</comment>
+        <translation>Establecer dirección física</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Driver_Selection</name>
+    <message>
+        <source>Driver</source>
+        <comment>PrefStack_Config_Driver_Selection: title</comment>
+        <translation>Controlador</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_Driver_Selection</name>
+    <message>
+        <source>Driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_Driver_Selection: title</comment>
+        <translation>Controlador</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Datapoints</name>
+    <message>
+        <source>Datapoints</source>
+        <comment>PrefStack_Config_Datapoints: datapoints configuration title</comment>
+        <translation>Puntos de datos</translation>
+    </message>
+    <message>
+        <source>Manage Datapoints</source>
+        <comment>PrefStack_Config_Datapoints: manage datapoints title</comment>
+        <translation>Gestionar puntos de datos</translation>
+    </message>
+    <message>
+        <source>Datapoint list</source>
+        <comment>PrefStack_Config_Datapoints: Datapoints list title</comment>
+        <translation>Lista de puntos de datos</translation>
+    </message>
+    <message>
+        <source>Manage datapoints</source>
+        <comment>PrefStack_Config_Datapoints: Datapoints list subtitle</comment>
+        <translation>Gestionar puntos de datos</translation>
+    </message>
+    <message>
+        <source>ETS-Import</source>
+        <comment>PrefStack_Config_Datapoints: ETS-Import title</comment>
+        <translation>Importación ETS</translation>
+    </message>
+    <message>
+        <source>Import KNX datapoints from ETS</source>
+        <comment>PrefStack_Config_Datapoints: ETS-Import subtitle</comment>
+        <translation>Importar puntos de datos KNX desde ETS</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_Type_Selection</name>
+    <message>
+        <source>Data type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_Type_Selection: title</comment>
+        <translation>Tipo de datos</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_Typeformat_Selection</name>
+    <message>
+        <source>Subtype</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_Typeformat_Selection: title</comment>
+        <translation>Subtipo</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Log</name>
+    <message>
+        <source>Log</source>
+        <comment>PrefStack_Client_Log: log title</comment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Enable logging</source>
+        <comment>PrefStack_Client_Log: Enable client logging title</comment>
+        <translation>Activar registro</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <comment>PrefStack_Client_Log: Log level title</comment>
+        <translation>Nivel de registro</translation>
+    </message>
+    <message>
+        <source>Select log level</source>
+        <comment>PrefStack_Client_Log: Log level subtitle</comment>
+        <translation>Seleccionar nivel de registro</translation>
+    </message>
+    <message>
+        <source>Delete logs</source>
+        <comment>PrefStack_Client_Log: Delete log files title</comment>
+        <translation>Eliminar registros</translation>
+    </message>
+    <message>
+        <source>Delete all log files</source>
+        <comment>PrefStack_Client_Log: Delete client log files subtitle</comment>
+        <translation>Eliminar todos los archivos de registro</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>PrefStack_Client_Log: Share logs title</comment>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Share log package</source>
+        <comment>PrefStack_Client_Log: Share log package subtitle</comment>
+        <translation>Compartir paquete de registros</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Log_Level</name>
+    <message>
+        <source>Log level</source>
+        <comment>PrefStack_Client_Log_Level: Log level title</comment>
+        <translation>Nivel de registro</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Main</name>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Main: Admin mode main settings page title</comment>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>PrefStack_Main: Login title</comment>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Perform logout</source>
+        <comment>PrefStack_Main: logout subtitle</comment>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Login with your PIN code</source>
+        <comment>PrefStack_Main: login subtitle</comment>
+        <translation>Iniciar sesión con su código PIN</translation>
+    </message>
+    <message>
+        <source>Configuration mode</source>
+        <comment>PrefStack_Main: Configuration mode title</comment>
+        <translation>Modo de configuración</translation>
+    </message>
+    <message>
+        <source>Enable/Disable configuration mode</source>
+        <comment>PrefStack_Main: Configuration mode subtitle</comment>
+        <translation>Activar/desactivar el modo de configuración</translation>
+    </message>
+    <message>
+        <source>ETS programming mode</source>
+        <comment>PrefStack_Main: ETS programming mode title</comment>
+        <translation>Modo de programación ETS</translation>
+    </message>
+    <message>
+        <source>Enable/Disable ETS programming mode</source>
+        <comment>PrefStack_Main: ETS programming mode subtitle</comment>
+        <translation>Activar/desactivar el modo de programación ETS</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <comment>PrefStack_Main: Configuration title</comment>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Configure %1</source>
+        <comment>PrefStack_Main: Configuration subtitle</comment>
+        <translation>Configurar %1</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <comment>PrefStack_Main: Device management title</comment>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Manage your devices</source>
+        <comment>PrefStack_Main: Device management subtitle</comment>
+        <translation>Gestionar sus dispositivos</translation>
+    </message>
+    <message>
+        <source>Pairing</source>
+        <comment>PrefStack_Main: Pairing title</comment>
+        <translation>Emparejamiento</translation>
+    </message>
+    <message>
+        <source>Manage/pair clients</source>
+        <comment>PrefStack_Main: Pairing subtitle</comment>
+        <translation>Gestionar/emparejar clientes</translation>
+    </message>
+    <message>
+        <source>Panel preference</source>
+        <comment>PrefStack_Main: Client preference title</comment>
+        <translation>Preferencias del panel</translation>
+    </message>
+    <message>
+        <source>Manage panel preferences</source>
+        <comment>PrefStack_Main: Panel preferences subtitle</comment>
+        <translation>Gestionar las preferencias del panel</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <comment>PrefStack_Main: Client preference title</comment>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Manage App preferences</source>
+        <comment>PrefStack_Main: Client preferences subtitle</comment>
+        <translation>Gestionar las preferencias de la app</translation>
+    </message>
+    <message>
+        <source>Clean screen</source>
+        <comment>PrefStack_Main: Screen cleaner title</comment>
+        <translation>Limpiar pantalla</translation>
+    </message>
+    <message>
+        <source>Start screen cleaner for gracefully cleaning the screen</source>
+        <comment>PrefStack_Main: Screen cleaner subtitle</comment>
+        <translation>Iniciar el modo de limpieza para limpiar la pantalla con cuidado</translation>
+    </message>
+    <message>
+        <source>Save user changes</source>
+        <comment>PrefStack_Main: save user personalization title</comment>
+        <translation>Guardar cambios del usuario</translation>
+    </message>
+    <message>
+        <source>time schedules, sequences ...</source>
+        <comment>PrefStack_Main: save user personalization description</comment>
+        <translation>horarios, secuencias ...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>PrefStack_Main: About</comment>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_Plugins: Astroclock title</comment>
+        <translation>Reloj astronómico</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Main</name>
+    <message>
+        <source>Configuration</source>
+        <comment>PrefStack_Config_Main: QUILLON main configuration title</comment>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Visualisation</source>
+        <comment>PrefStack_Config_Main: Visualisation title</comment>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Customize visualisation</source>
+        <comment>PrefStack_Config_Main: Visualisation subtitle</comment>
+        <translation>Personalizar la visualización</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <comment>PrefStack_Config_Main: Drivers title</comment>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <source>Configure drivers</source>
+        <comment>PrefStack_Config_Main: Drivers subtitle</comment>
+        <translation>Configurar controladores</translation>
+    </message>
+    <message>
+        <source>Datapoints</source>
+        <comment>PrefStack_Config_Main: Datapoints title</comment>
+        <translation>Puntos de datos</translation>
+    </message>
+    <message>
+        <source>Manage datapoints</source>
+        <comment>PrefStack_Config_Main: Datapoints subtitle</comment>
+        <translation>Gestionar puntos de datos</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Main: Rules title</comment>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Manage logical rules</source>
+        <comment>PrefStack_Config_Main: Rules subtitle</comment>
+        <translation>Gestionar reglas lógicas</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Main: Notifications title</comment>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Manage notification settings</source>
+        <comment>PrefStack_Config_Main: Notifications subtitle</comment>
+        <translation>Gestionar los ajustes de notificaciones</translation>
+    </message>
+    <message>
+        <source>User management</source>
+        <comment>PrefStack_Main: Configuration User management title</comment>
+        <translation>Gestión de usuarios</translation>
+    </message>
+    <message>
+        <source>Manage users and permissions</source>
+        <comment>PrefStack_Main: User management subtitle</comment>
+        <translation>Gestionar usuarios y permisos</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <comment>PrefStack_Main: Configuration plugins title</comment>
+        <translation>Complementos</translation>
+    </message>
+    <message>
+        <source>System functions</source>
+        <comment>PrefStack_Main: Configuration plugins subtitle</comment>
+        <translation>Funciones del sistema</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <comment>PrefStack_Main: Configuration Cloud Login title</comment>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>Manage Cloud Settings</source>
+        <comment>PrefStack_Main: Configuration Cloud Login subtitle</comment>
+        <translation>Gestionar los ajustes de la nube</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins</name>
+    <message>
+        <source>Plugins</source>
+        <comment>PrefStack_Config_Plugins: Configuration plugins title</comment>
+        <translation>Complementos</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_Plugins: Astroclock title</comment>
+        <translation>Reloj astronómico</translation>
+    </message>
+    <message>
+        <source>Sunrise/sunset calculation</source>
+        <comment>PrefStack_Config_Plugins: Astroclock subtitle</comment>
+        <translation>Cálculo de salida/puesta del sol</translation>
+    </message>
+    <message>
+        <source>Date/time Synchronization</source>
+        <comment>PrefStack_Config_Plugins: date/time synchronization title</comment>
+        <translation>Sincronización de fecha/hora</translation>
+    </message>
+    <message>
+        <source>Synchronize date/time with KNX bus</source>
+        <comment>PrefStack_Config_Plugins: date/time synchronization subtitle</comment>
+        <translation>Sincronizar fecha/hora con el bus KNX</translation>
+    </message>
+    <message>
+        <source>Presence simulation</source>
+        <comment>PrefStack_Config_Plugins: presence simulation title</comment>
+        <translation>Simulación de presencia</translation>
+    </message>
+    <message>
+        <source>Simulate to stay at home</source>
+        <comment>PrefStack_Config_Plugins: presence simulation subtitle</comment>
+        <translation>Simular que está en casa</translation>
+    </message>
+    <message>
+        <source>Sequence button</source>
+        <comment>PrefStack_Config_Plugins: sequence button title</comment>
+        <translation>Pulsador de secuencia</translation>
+    </message>
+    <message>
+        <source>Trigger sequence with physical button</source>
+        <comment>PrefStack_Config_Plugins: sequence button subtitle</comment>
+        <translation>Activar una secuencia con un pulsador físico</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_About</name>
+    <message>
+        <source>Version</source>
+        <comment>PrefStack_About: App Version</comment>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>%1 - Info</source>
+        <comment>PrefStack_About: About title</comment>
+        <translation>%1 - Información</translation>
+    </message>
+</context>
+<context>
+    <name>Control_FileDialog</name>
+    <message>
+        <source>SAVE</source>
+        <comment>FileDialog button 'Save'</comment>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <comment>FileDialog button 'Open'</comment>
+        <translation>ABRIR</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <comment>FileDialog title open file</comment>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <comment>FileDialog title open folder</comment>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <comment>FileDialog title save file</comment>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <comment>FileDialog button 'share'</comment>
+        <translation>COMPARTIR</translation>
+    </message>
+    <message>
+        <source>File already exists!</source>
+        <comment>PrefStack_Config_Export_Import: Overwrite existing file title</comment>
+        <translation>¡El archivo ya existe!</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the existing file?</source>
+        <comment>PrefStack_Config_Export_Import: Overwrite existing file description</comment>
+        <translation>¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Delete file failed!</source>
+        <comment>PrefStack_Config_Export_Import: Delete file failed title</comment>
+        <translation>¡No se pudo eliminar el archivo!</translation>
+    </message>
+    <message>
+        <source>Failed to delete file at:</source>
+        <comment>PrefStack_Config_Export_Import: Delete file failed description</comment>
+        <translation>No se pudo eliminar el archivo en:</translation>
+    </message>
+    <message>
+        <source>Delete file?</source>
+        <comment>FileDialog: Delete file question title</comment>
+        <translation>¿Eliminar archivo?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this file?</source>
+        <comment>FileDialog: Delete file question description</comment>
+        <translation>¿Desea eliminar este archivo?</translation>
+    </message>
+    <message>
+        <source>Only files in the folder of exported projects can be deleted:</source>
+        <comment>FileDialog: Delete refused outside the import/export folder</comment>
+        <translation>Solo se pueden eliminar archivos de la carpeta de proyectos exportados:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Control File input field for name of file to save: label</comment>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Enter name for file to save here</source>
+        <comment>Control File input field for name of file to save: placeholder</comment>
+        <translation>Introduzca aquí el nombre del archivo que desea guardar</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>FileDialog button 'Abort'</comment>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Client</name>
+    <message>
+        <source>Device identification required!</source>
+        <comment>PrefStack_Config_Client: Client localhost description required title</comment>
+        <translation>¡Se requiere una identificación del dispositivo!</translation>
+    </message>
+    <message>
+        <source>Please enter an identification name for this device and retry</source>
+        <comment>PrefStack_Config_Client: Client localhost description required description</comment>
+        <translation>Introduzca un nombre de identificación para este dispositivo y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Device identification saved correctly!</source>
+        <comment>PrefStack_Config_Client: Client localhost description saved success title</comment>
+        <translation>¡Identificación del dispositivo guardada correctamente!</translation>
+    </message>
+    <message>
+        <source>Save device identification failed!</source>
+        <comment>PrefStack_Config_Client: save client localhost description failed title</comment>
+        <translation>¡No se pudo guardar la identificación del dispositivo!</translation>
+    </message>
+    <message>
+        <source>Please retry</source>
+        <comment>PrefStack_Config_Client: save client localhost description failed description</comment>
+        <translation>Vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Pairing</source>
+        <comment>PrefStack_Config_Client: Client local settings title</comment>
+        <translation>Emparejamiento</translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <comment>PrefStack_Config_Client: Localhost description title</comment>
+        <translation>Identificación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Enter an identification name for this device</source>
+        <comment>PrefStack_Config_Client: Localhost description subtitle</comment>
+        <translation>Introduzca un nombre de identificación para este dispositivo</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <comment>PrefStack_Main: Client management title</comment>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Manage %1 clients</source>
+        <comment>PrefStack_Main: Client management subtitle</comment>
+        <translation>Gestionar clientes de %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Astroclock_Pref</name>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: Settings title</comment>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid latitude value title</comment>
+        <translation>¡Valor no válido!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid latitude value in the range -90 - 90</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid latitude value description</comment>
+        <translation>Introduzca una latitud válida en el rango -90 - 90</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid longitude value title</comment>
+        <translation>¡Valor no válido!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid longitude value in the range -180 - 180</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Position: Invalid longitude value description</comment>
+        <translation>Introduzca una longitud válida en el rango -180 - 180</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: page title</comment>
+        <translation>Reloj astronómico</translation>
+    </message>
+    <message>
+        <source>Enable astronomical clock</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: enable astrowatch title</comment>
+        <translation>Activar reloj astronómico</translation>
+    </message>
+    <message>
+        <source>Position latitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position latitude title</comment>
+        <translation>Posición latitud</translation>
+    </message>
+    <message>
+        <source>Enter latitude (%1)</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position latitude placeholder</comment>
+        <translation>Introduzca la latitud (%1)</translation>
+    </message>
+    <message>
+        <source>Position longitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position longitude title</comment>
+        <translation>Posición longitud</translation>
+    </message>
+    <message>
+        <source>Enter longitude (%1)</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Pref: position longitude placeholder</comment>
+        <translation>Introduzca la longitud (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Astroclock_Status</name>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: Status title</comment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: unit day length hours</comment>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: unit day length minutes</comment>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: page title</comment>
+        <translation>Reloj astronómico</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: sunrise title</comment>
+        <translation>Salida del sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: sunset title</comment>
+        <translation>Puesta del sol</translation>
+    </message>
+    <message>
+        <source>Day length</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: day length title</comment>
+        <translation>Duración del día</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: latitude title</comment>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: longitude title</comment>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: azimuth title</comment>
+        <translation>Acimut</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: altitude title</comment>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Declination</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: declination title</comment>
+        <translation>Declinación</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: timezone title</comment>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>System timezone</source>
+        <comment>PrefStack_Config_DateTime_Astroclock_Status: timezone subtitle</comment>
+        <translation>Zona horaria del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins_Smartbuttons</name>
+    <message>
+        <source>Choose datapoint</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: Choose datapoint</comment>
+        <translation>Elegir punto de datos</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: invalid value title</comment>
+        <translation>¡Valor no válido!</translation>
+    </message>
+    <message>
+        <source>Datapoint required!</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: datapoint required title</comment>
+        <translation>¡Se requiere un punto de datos!</translation>
+    </message>
+    <message>
+        <source>Sequence button</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: sequence button title</comment>
+        <translation>Botón de secuencia</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: remove button to unlink linked datapoint</comment>
+        <translation>QUITAR</translation>
+    </message>
+    <message>
+        <source>Enable sequence button</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: enable sequence button title</comment>
+        <translation>Activar botón de secuencia</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: timeout title</comment>
+        <translation>Tiempo límite</translation>
+    </message>
+    <message>
+        <source>Datapoint "listener"</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: datapoint listener title</comment>
+        <translation>Punto de datos "receptor"</translation>
+    </message>
+    <message>
+        <source>Datapoint "LED RGB"</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons: datapoint rgb led title</comment>
+        <translation>Punto de datos "LED RGB"</translation>
+    </message>
+    <message>
+        <source>LED RGB colour</source>
+        <comment>PrefStack_Config_Plugins_SMartbuttons: RGB color interval</comment>
+        <translation>Color LED RGB</translation>
+    </message>
+    <message>
+        <source>Enter RGB colour #RRGGBB</source>
+        <comment>PrefStack_Config_Plugins_SMartbuttons: RGB color placeholder</comment>
+        <translation>Introduzca el color RGB #RRGGBB</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Plugins_Smartbuttons_timeout</name>
+    <message>
+        <source>Timeout</source>
+        <comment>PrefStack_Config_Plugins_Smartbuttons_Timeout: Timeout title</comment>
+        <translation>Tiempo límite</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Export_Import</name>
+    <message>
+        <source>Export</source>
+        <comment>PrefStack_Config_Export_Import: Export configuration title</comment>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>PrefStack_Config_Export_Import: Import configuration title</comment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export configuration</source>
+        <comment>PrefStack_Config_Export_Import: Export configuration subtitle</comment>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Export/import configuration</source>
+        <comment>PrefStack_Config_Export_Import: Export/Import configuration subtitle</comment>
+        <translation>Exportar/importar configuración</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <comment>PrefStack_Config_Export_Import: File dialog save export file title</comment>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <comment>PrefStack_Config_Export_Import: File dialog select import file title</comment>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>File name required!</source>
+        <comment>PrefStack_Config_Export_Import: empty file name title</comment>
+        <translation>¡Se requiere un nombre de archivo!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid file name and retry</source>
+        <comment>PrefStack_Config_Export_Import: empty file name description</comment>
+        <translation>Introduzca un nombre de archivo válido y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <comment>PrefStack_Config_Export_Import: File not found title</comment>
+        <translation>¡Archivo no encontrado!</translation>
+    </message>
+    <message>
+        <source>The selected file could not be found</source>
+        <comment>PrefStack_Config_Export_Import: File not found description</comment>
+        <translation>No se ha encontrado el archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <comment>PrefStack_Config_Export_Import: Really reset database message</comment>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>This will delete all content of the database and can't be undone. Do you really want to proceed?</source>
+        <comment>PrefStack_Config_Export_Import: Really reset database description</comment>
+        <translation>Se borrará todo el contenido de la base de datos y no se podrá deshacer. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Critical file size!</source>
+        <comment>PrefStack_Config_Export_Import: Export file size warning title</comment>
+        <translation>¡Tamaño de archivo crítico!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup database creation failed title</comment>
+        <translation>¡Error en la exportación!</translation>
+    </message>
+    <message>
+        <source>Failed creating database.</source>
+        <comment>PrefStack_Config_Export_Import: Backup database creation failed description</comment>
+        <translation>No se pudo crear la base de datos.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt versioning sector title</comment>
+        <translation>¡Error en la importación!</translation>
+    </message>
+    <message>
+        <source>Corrupt versioning section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt versioning title</comment>
+        <translation>Sección de versiones dañada.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed corrupt import file title</comment>
+        <translation>¡Error en la importación!</translation>
+    </message>
+    <message>
+        <source>Corrupt import file.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed corrupt import file</comment>
+        <translation>Archivo de importación dañado.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt schedule section title</comment>
+        <translation>¡Error en la importación!</translation>
+    </message>
+    <message>
+        <source>Corrupt schedule section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt schedule section title</comment>
+        <translation>Sección de programaciones dañada.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt sequence sector title</comment>
+        <translation>¡Error en la importación!</translation>
+    </message>
+    <message>
+        <source>Corrupt sequence section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt sequence section title</comment>
+        <translation>Sección de secuencias dañada.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt ets information sector title</comment>
+        <translation>¡Error en la importación!</translation>
+    </message>
+    <message>
+        <source>Corrupt ets information section.</source>
+        <comment>PrefStack_Config_Export_Import: Backup failed BAOS corrupt ets information section title</comment>
+        <translation>Sección de información ETS dañada.</translation>
+    </message>
+    <message>
+        <source>Main database export exceeds the maximum size of %1KByte; please reduce size by removing elements before downloading.</source>
+        <comment>PrefStack_Config_Export_Import: database size warning description</comment>
+        <translation>La exportación de la base de datos principal supera el tamaño máximo de %1 KByte; reduzca el tamaño eliminando elementos antes de descargar.</translation>
+    </message>
+    <message>
+        <source>Sequences export exceeds the maximum size of %1KByte; please reduce size by reducing sequences before downloading.</source>
+        <comment>PrefStack_Config_Export_Import: sequences size warning description</comment>
+        <translation>La exportación de secuencias supera el tamaño máximo de %1 KByte; reduzca el tamaño reduciendo las secuencias antes de descargar.</translation>
+    </message>
+    <message>
+        <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
+        <comment>PrefStack_Config_Export_Import: scheduler size warning description</comment>
+        <translation>La exportación de programaciones supera el tamaño máximo de %1 KByte; reduzca el tamaño reduciendo las programaciones antes de descargar.</translation>
+    </message>
+    <message>
+        <source>For beeing able to import the data correctly on %1, ensure that your %1 has at least software version %2 installed.</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint description</comment>
+        <translation>Para poder importar los datos correctamente en %1, asegúrese de que su %1 tenga instalada al menos la versión de software %2.</translation>
+    </message>
+    <message>
+        <source>Software Update instructions</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint link text</comment>
+        <translation>Instrucciones de actualización de software</translation>
+    </message>
+    <message>
+        <source>Sofware Update</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint title</comment>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Show software update hint again</source>
+        <comment>PrefStack_Config_Export_Import: Export update hint disable switch label</comment>
+        <translation>Volver a mostrar el aviso de actualización de software</translation>
+    </message>
+    <message>
+        <source>Import configuration</source>
+        <comment>PrefStack_Config_Export_Import: Import configuration subtitle</comment>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>PrefStack_Config_Export_Import: Reset database title</comment>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Reset configuration</source>
+        <comment>PrefStack_Config_Export_Import: Reset database subtitle</comment>
+        <translation>Restablecer configuración</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Baos_Userdata</name>
+    <message>
+        <source>Are you sure?</source>
+        <comment>PrefStack_Baos_Userdata: Really save user data message title</comment>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>This will save all personalization done and can't be undone. Do you really want to proceed?</source>
+        <comment>PrefStack_Baos_Userdata: Really save user data message description</comment>
+        <translation>Se guardarán todas las personalizaciones realizadas y no se podrá deshacer. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Timeout reached!</source>
+        <comment>PrefStack_Baos_Userdata: Saving data timeout reached title</comment>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>Saving data to KNX parameter memory timed out, please retry</source>
+        <comment>PrefStack_Baos_Userdata: Saving data timeout reached description</comment>
+        <translation>Se agotó el tiempo al guardar en la memoria de parámetros KNX; vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <comment>PrefStack_Baos_Userdata: Really discard user data message title</comment>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>All personalization will be discarded. Do you really want to proceed?</source>
+        <comment>PrefStack_Baos_Userdata: Really discard user data message description</comment>
+        <translation>Se descartarán todas las personalizaciones. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Discard success!</source>
+        <comment>PrefStack_Baos_Userdata: Discard success reached title</comment>
+        <translation>¡Descartado correctamente!</translation>
+    </message>
+    <message>
+        <source>All changes discarded succesfully</source>
+        <comment>PrefStack_Baos_Userdata: Discard success description</comment>
+        <translation>Todos los cambios se han descartado correctamente</translation>
+    </message>
+    <message>
+        <source>Discard failed!</source>
+        <comment>PrefStack_Baos_Userdata: Discard failed due no change title</comment>
+        <translation>¡No se pudo descartar!</translation>
+    </message>
+    <message>
+        <source>No changes available to be discarded</source>
+        <comment>PrefStack_Baos_Userdata: Discard failed due no change description</comment>
+        <translation>No hay cambios que descartar</translation>
+    </message>
+    <message>
+        <source>Timeout reached!</source>
+        <comment>PrefStack_Baos_Userdata: Discard data timeout reached title</comment>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>Discard changes timed out, please retry</source>
+        <comment>PrefStack_Baos_Userdata: Discard data timeout reached description</comment>
+        <translation>Se agotó el tiempo al descartar los cambios; vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Save user changes</source>
+        <comment>PrefStack_Baos_Userdata: save personalization title</comment>
+        <translation>Guardar cambios del usuario</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <comment>PrefStack_Baos_Userdata: save data title</comment>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>DISCARD</source>
+        <comment>PrefStack_Baos_Userdata: discard data title</comment>
+        <translation>DESCARTAR</translation>
     </message>
 </context>
 </TS>

@@ -26,21 +26,15 @@
 
 #include <support/jsonfiles.h>
 
+#include "fakerootcalls.h"
+
 #include <memory>
 
 using testsupport::readJson;
 using testsupport::writeFile;
 using testsupport::writeJson;
 
-namespace {
-
-struct Call
-{
-    QString name;
-    QVariantList args;
-};
-
-} // namespace
+using Call = RootCall;
 
 class TestAppDialogs : public QObject
 {
@@ -77,18 +71,7 @@ private:
         app->dialogs()->useGuiStatus(NetMan::APP_GUI_STATUS_INITIALIZED);
     }
 
-    QList<Call> calls() const
-    {
-        QVariant value = fakeRoot()->property("calls");
-        if (value.userType() == qMetaTypeId<QJSValue>())
-            value = value.value<QJSValue>().toVariant();
-        QList<Call> out;
-        for (const QVariant& entry : value.toList()) {
-            const QVariantMap map = entry.toMap();
-            out.append({ map.value("name").toString(), map.value("args").toList() });
-        }
-        return out;
-    }
+    QList<Call> calls() const { return rootCalls(fakeRoot()); }
 
     // The one dialog shown since the start, checked value by value.
     void compareDialog(

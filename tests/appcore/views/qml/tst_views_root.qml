@@ -361,7 +361,8 @@ TestCase {
             compare(programStandIns.appcore.count("onPreferenceLoaded"), 1)
         }
         compare(pref.item.objectName, "prefWindow")
-        compare(pref.item.getTitle(), "Settings")
+        // Hidden and before the program is on screen, the window has made no page yet.
+        compare(pref.item.prefStackCurrentIndex(), -1)
         root.togglePref()
         verify(pref.visible)
         tryCompare(pref, "x", 0, settleMs)

@@ -115,6 +115,8 @@ QtObject {
             property bool discl_update: false
         }
         property QtObject presence_simulation: null
+        // The preference window's pages are not this suite's: none of their views exists here.
+        function fileExists(path) { return false }
         property bool enableTemperatureIndoor: false
         property bool enableTemperatureOutdoor: false
         property int userPrefWrites: 0

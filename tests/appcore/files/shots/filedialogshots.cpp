@@ -1,0 +1,111 @@
+// Pictures of the scene's file browser as a person sees it, in both themes and
+// two window sizes, over the suite's folder tree and stand-ins. Run by hand
+// under xvfb-run; writes PNGs into the folder given.
+
+#include "../../../support/settle.h"
+
+#include "../filefixture.h"
+
+#include <theme/theme.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QVariant>
+
+namespace {
+
+const char* const scene = R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import Core.Theme 1.0
+import Core.AppCore 1.0
+Window {
+    id: window
+    visible: true
+    color: ThemeMan.colorPrefMainBkg
+    property QtObject browser: null
+
+    function stage(name) {
+        if (browser)
+            browser.destroy()
+        appcore.reset()
+        var component = Qt.createComponent("qrc:/Control_FileDialog.qml")
+        if (component.status !== Component.Ready) {
+            console.error(component.errorString())
+            return
+        }
+        var exportFolder = fileFixture.exportFolder
+        switch (name) {
+        case "open":
+            browser = component.createObject(window.contentItem, { currentPath: exportFolder, filter: ["*.tvd"] })
+            break
+        case "save":
+            browser = component.createObject(window.contentItem, { currentPath: exportFolder, suffix: "tvd",
+                                                                   mode: AppCore.FILE_DIALOG_MODE_SAVE_FILE,
+                                                                   title: "Export project" })
+            break
+        case "drives":
+        case "subfolder":
+            browser = component.createObject(window.contentItem, { enableDriveListing: true })
+            break
+        }
+        browser.open()
+        if (name === "save")
+            browser.nameField.text = "Family house, Freiburg"
+        if (name === "open")
+            browser._rowClicked(2, "old.tvd", "old.tvd", false)
+        if (name === "subfolder") {
+            browser.maxRootPath = exportFolder
+            browser.currentPath = exportFolder + "/archive"
+        }
+    }
+
+    // Once the browser is shown: the delete button of a project, as a swipe to the left shows it.
+    function finish(name) {
+        if (name !== "open")
+            return
+        var row = browser.list.itemAtIndex(1)
+        row._slideTo(-row._buttonsWidth)
+    }
+}
+)";
+
+using testsupport::settle;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+
+    registerFileDialogTypes();
+    QQmlApplicationEngine engine;
+    installFileDialogStandIns(&engine, QStringLiteral(FILEDIALOG_STANDINS));
+    engine.loadData(scene);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+
+    for (int themeId : { 0, 1 }) {
+        for (const QSize& size : { QSize(1280, 800), QSize(480, 800) }) {
+            theme->setTheme(themeId);
+            window->resize(size);
+            for (const char* stage : { "open", "save", "drives", "subfolder" }) {
+                QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, QString::fromLatin1(stage)));
+                settle(400);
+                QMetaObject::invokeMethod(window, "finish", Q_ARG(QVariant, QString::fromLatin1(stage)));
+                settle(400);
+                window->grabWindow().save(QStringLiteral("%1/%2_t%3_%4.png")
+                                              .arg(out, QString::fromLatin1(stage))
+                                              .arg(themeId)
+                                              .arg(size.width()));
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+PlainPage {
+    objectName: "PrefStack_Config_Auth_User_Detail"
+}

@@ -1,0 +1,3 @@
+StubPage {
+    objectName: "PrefStack_Config_Datapoint_Ets_Import_S1"
+}

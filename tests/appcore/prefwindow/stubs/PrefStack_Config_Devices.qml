@@ -1,0 +1,3 @@
+PlainPage {
+    objectName: "PrefStack_Config_Devices"
+}

@@ -1,0 +1,3 @@
+StubPage {
+    objectName: "PrefStack_Config_Plugins_Smartbuttons_timeout"
+}

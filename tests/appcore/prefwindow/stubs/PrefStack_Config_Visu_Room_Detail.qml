@@ -1,0 +1,3 @@
+StubPage {
+    objectName: "PrefStack_Config_Visu_Room_Detail"
+}

@@ -1,0 +1,3 @@
+StubPage {
+    objectName: "PrefStack_Main"
+}
