@@ -86,9 +86,7 @@ void AppStatus::setAppGuiStatus(int status)
         break;
     case NetMan::APP_GUI_STATUS_READY:
         m_app.m_appGuiStatus = status;
-        // The project is on screen: the views that open on demand are made
-        // now, in the background.
-        m_app.m_guiBuild->incubateViews();
+        m_app.m_guiBuild->enterRunning();
         break;
     case NetMan::APP_GUI_STATUS_INITIALIZED:
         // The views are there; what they wait for next depends on whether the

@@ -197,11 +197,10 @@ void GuiBuild::createComponents()
 
 void GuiBuild::componentStatus(QObject* sender)
 {
-    if (!m_incubating)
-        return;
+    // A view that does not compile ends the start-up as soon as it is known.
     for (int i = firstIncubated; i < componentCount; ++i) {
-        if (m_components[i] == sender && m_components[i]->isReady())
-            return startIncubation(i - firstIncubated);
+        if (m_components[i] == sender && m_components[i]->isError() && m_exitCode == 0)
+            return void(failed(QString::fromLatin1(componentFiles[i]), m_components[i]->errors()));
     }
 }
 
@@ -213,15 +212,10 @@ void GuiBuild::startIncubation(int slot)
         component->create(incubator);
 }
 
-void GuiBuild::incubateViews()
+void GuiBuild::enterRunning()
 {
-    if (m_incubating || !m_app.m_engine)
-        return;
-    m_incubating = true;
     if (m_app.m_incubator)
         m_app.m_incubator->setBudgetMs(runningBudgetMs);
-    for (int i = 0; i < incubatedCount; ++i)
-        startIncubation(i);
 }
 
 void GuiBuild::settle()
@@ -237,7 +231,7 @@ void GuiBuild::settle()
 bool GuiBuild::waitForCompilation(int index)
 {
     QQmlComponent* component = m_components[index];
-    if (!component)
+    if (!component || m_exitCode != 0)
         return false;
     while (component->isLoading())
         QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);

@@ -3,8 +3,8 @@
 // The QML scene: the root view, the 40 view components compiled while it
 // loads, the 25 detail and editor views made once by incubation, and the GUI
 // build that waits for their compilation. The 25 views only open on demand,
-// so they are made in the background once the project is on screen, and one
-// asked for before that is finished on the spot.
+// so each is made the first time it is asked for and kept from then on: a
+// program that never shows a view does not pay for it, in time or memory.
 //
 // A component or the root view that fails to load ends the start-up with its
 // errors in the log and a non-zero exit code; nothing waits for it forever.
@@ -24,9 +24,10 @@
 
 class AppCore;
 
-// Paces the incubation of the views: every 5 ms it lets the engine build,
-// for up to a second while the program starts and for a few milliseconds once
-// it runs, so views made in the background never hold up a frame.
+// Paces the engine's asynchronous building (the root view's loaders, the
+// settings pages): every 5 ms it lets the engine build, for up to a second
+// while the program starts and for a few milliseconds once it runs, so what
+// is made in the background never holds up a frame.
 class APPCORE_EXPORT GuiIncubator : public QObject, public QQmlIncubationController
 {
     Q_OBJECT
@@ -75,11 +76,11 @@ public:
     // The compiled component of a kept view ("Control_Page.qml", ...), or null.
     QQmlComponent* component(const QString& file) const;
     // The object made by incubation for a detail or editor view, or null.
-    // A view still being made is finished now.
+    // A view not made yet is made now.
     QObject* incubated(const QString& file);
-    // Starts making the detail and editor views in the background (once the
-    // project is on screen).
-    void incubateViews();
+    // The project is on screen: from now on the engine builds in short
+    // slices, so asynchronous views never hold up a frame.
+    void enterRunning();
     // Waits (a few seconds at most) for components still being compiled: the
     // engine's loader thread must not be working while the process ends.
     void settle();
@@ -101,6 +102,5 @@ private:
     std::array<std::unique_ptr<ViewIncubator>, incubatedCount> m_incubators;
     std::array<QObject*, incubatedCount> m_objects {};
     bool m_disclaimerScheduled = false;
-    bool m_incubating = false;
     int m_exitCode = 0;
 };
