@@ -3,7 +3,7 @@
 // shown in the theme's dialog, as the root window would. Run by hand under xvfb-run; writes PNGs
 // into the folder given.
 
-#include "../../../support/settle.h"
+#include "../../../support/shotrounds.h"
 
 #include "../dbpagessetup.h"
 
@@ -141,7 +141,6 @@ Window {
 }
 )";
 
-using testsupport::settle;
 
 } // namespace
 
@@ -164,17 +163,12 @@ int main(int argc, char** argv)
 
     const QStringList stages { "exportwarning", "exportimport", "updatehint", "astrostatus", "astropref", "sequence", "sequenceoff",
         "timeout", "pairing", "userdata" };
-    for (int themeId : { 0, 1 }) {
-        for (const QSize& size : { QSize(1280, 800), QSize(480, 800) }) {
-            theme->setTheme(themeId);
-            window->resize(size);
-            for (const QString& stage : stages) {
-                QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, stage));
-                settle(stage == stages.first() ? 1200 : 500);
-                window->grabWindow().save(
-                    QStringLiteral("%1/%2_t%3_%4.png").arg(out, stage).arg(themeId).arg(size.width()));
-            }
-        }
-    }
+    // The first stage waits longer: it makes the export the warning is about.
+    testsupport::shotRounds(window, theme, { stages.first() }, out,
+        [window](const QString& stage) { QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, stage)); },
+        1200);
+    testsupport::shotRounds(window, theme, stages.mid(1), out,
+        [window](const QString& stage) { QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, stage)); },
+        500);
     return 0;
 }

@@ -2,7 +2,7 @@
 // two window sizes, over the suite's folder tree and stand-ins. Run by hand
 // under xvfb-run; writes PNGs into the folder given.
 
-#include "../../../support/settle.h"
+#include "../../../support/shotrounds.h"
 
 #include "../filefixture.h"
 
@@ -72,7 +72,6 @@ Window {
 }
 )";
 
-using testsupport::settle;
 
 } // namespace
 
@@ -91,21 +90,11 @@ int main(int argc, char** argv)
         return 1;
     auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
 
-    for (int themeId : { 0, 1 }) {
-        for (const QSize& size : { QSize(1280, 800), QSize(480, 800) }) {
-            theme->setTheme(themeId);
-            window->resize(size);
-            for (const char* stage : { "open", "save", "drives", "subfolder" }) {
-                QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, QString::fromLatin1(stage)));
-                settle(400);
-                QMetaObject::invokeMethod(window, "finish", Q_ARG(QVariant, QString::fromLatin1(stage)));
-                settle(400);
-                window->grabWindow().save(QStringLiteral("%1/%2_t%3_%4.png")
-                                              .arg(out, QString::fromLatin1(stage))
-                                              .arg(themeId)
-                                              .arg(size.width()));
-            }
-        }
-    }
+    testsupport::shotRounds(window, theme, { "open", "save", "drives", "subfolder" }, out,
+        [window](const QString& stage) {
+            QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, stage));
+            testsupport::settle(400);
+            QMetaObject::invokeMethod(window, "finish", Q_ARG(QVariant, stage));
+        });
     return 0;
 }

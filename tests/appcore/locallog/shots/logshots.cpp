@@ -1,13 +1,14 @@
 // Pictures of the "Log" page as a person sees it, in both themes and two window sizes, over the
 // same stand-ins as the page suite. Run by hand under xvfb-run; writes PNGs into the folder given.
 
-#include "../../../support/settle.h"
+#include "../../../support/shotrounds.h"
 
 #include "pagesetup.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -46,7 +47,6 @@ Window {
 }
 )";
 
-using testsupport::settle;
 
 } // namespace
 
@@ -67,33 +67,19 @@ int main(int argc, char** argv)
     theme->setCurrentUserPermission(QStringLiteral("1"), 0x20);
     struct Shot
     {
-        const char* name;
         const char* file;
         bool enabled;
         const char* mode;
     };
-    const Shot shots[] = {
-        { "log", "PrefStack_Client_Log", true, "mail" },
-        { "log_off", "PrefStack_Client_Log", false, "share" },
-        { "log_level", "PrefStack_Client_Log_Level", true, "" },
+    const QMap<QString, Shot> shots {
+        { "log", { "PrefStack_Client_Log", true, "mail" } },
+        { "log_off", { "PrefStack_Client_Log", false, "share" } },
+        { "log_level", { "PrefStack_Client_Log_Level", true, "" } },
     };
-    for (int themeId : { 0, 1 }) {
-        theme->setTheme(themeId);
-        for (const QSize size : { QSize(1280, 800), QSize(480, 800) }) {
-            window->resize(size);
-            for (const Shot& shot : shots) {
-                QMetaObject::invokeMethod(window, "open", Q_ARG(QVariant, QString::fromLatin1(shot.file)),
-                    Q_ARG(QVariant, shot.enabled), Q_ARG(QVariant, QString::fromLatin1(shot.mode)));
-                settle(400);
-                const QString path = QStringLiteral("%1/%2_%3_%4x%5.png")
-                                         .arg(folder, QString::fromLatin1(shot.name),
-                                             themeId == 0 ? QStringLiteral("light") : QStringLiteral("dark"))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                if (!window->grabWindow().save(path))
-                    return 1;
-            }
-        }
-    }
+    testsupport::shotRounds(window, theme, shots.keys(), folder, [window, &shots](const QString& name) {
+        const Shot& shot = shots[name];
+        QMetaObject::invokeMethod(window, "open", Q_ARG(QVariant, QString::fromLatin1(shot.file)),
+            Q_ARG(QVariant, shot.enabled), Q_ARG(QVariant, QString::fromLatin1(shot.mode)));
+    });
     return 0;
 }
