@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <utility>
 
 using datamodels::detail::reportModelError;
@@ -18,7 +19,7 @@ PrefModel::~PrefModel()
 {
     // Rows outlive the model when something else owns them; they must not call back into it.
     for (PrefModelElement* entry : qAsConst(m_entries))
-        disconnect(entry, nullptr, this, nullptr);
+        unlink(entry);
 }
 
 int PrefModel::rowCount(const QModelIndex& parent) const
@@ -171,7 +172,7 @@ void PrefModel::append(PrefModelElement* listElement)
     }
     QQmlEngine::setObjectOwnership(listElement, QQmlEngine::CppOwnership);
     // An entry destroyed by its owner (a QML page, a parent) leaves the list instead of dangling in it.
-    connect(listElement, &QObject::destroyed, this, [this, listElement] { forget(listElement); });
+    listElement->m_models.append(this);
     const int row = m_entries.size();
     beginInsertRows(QModelIndex(), row, row);
     m_entries.append(listElement);
@@ -239,7 +240,7 @@ void PrefModel::clear()
     const QList<PrefModelElement*> entries = std::exchange(m_entries, {});
     m_members.clear();
     for (PrefModelElement* entry : entries)
-        disconnect(entry, nullptr, this, nullptr);
+        unlink(entry);
     datamodels::deleteAllLater(entries);
     endRemoveRows();
 }
@@ -325,15 +326,22 @@ bool PrefModel::writeRole(int row, const QVariant& value, int role, const char* 
 
 void PrefModel::release(PrefModelElement* entry)
 {
-    disconnect(entry, nullptr, this, nullptr);
+    unlink(entry);
     entry->deleteLater();
+}
+
+void PrefModel::unlink(PrefModelElement* entry)
+{
+    auto& models = entry->m_models;
+    models.erase(std::remove(models.begin(), models.end(), this), models.end());
 }
 
 void PrefModel::forget(const PrefModelElement* entry)
 {
-    // The entry is being destroyed: compare its address only, never touch it.
+    // Called by a row on its way out.
     if (!m_members.remove(entry))
         return;
+    unlink(const_cast<PrefModelElement*>(entry));
     const int row = m_entries.indexOf(const_cast<PrefModelElement*>(entry));
     beginRemoveRows(QModelIndex(), row, row);
     m_entries.removeAt(row);

@@ -90,10 +90,13 @@ signals:
     void listChanged();
 
 private:
+    friend class PrefModelElement;
+
     bool writeRole(int row, const QVariant& value, int role, const char* operation);
     bool isRow(int index) const { return index >= 0 && index < m_entries.size(); }
     void release(PrefModelElement* entry);
     void forget(const PrefModelElement* entry);
+    void unlink(PrefModelElement* entry);
 
     static void listAppend(QQmlListProperty<PrefModelElement>* list, PrefModelElement* entry);
     static int listCount(QQmlListProperty<PrefModelElement>* list);

@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QVarLengthArray>
+
+class PrefModel;
 
 // One row of a settings list: what the page template shows for it (title, controls, icon...) and
 // the action signals by which the view reports what the user did with the row.
@@ -50,6 +53,8 @@ class DATAMODELS_EXPORT PrefModelElement : public QObject
 
 public:
     explicit PrefModelElement(QObject* parent = nullptr);
+    // Leaves every list that holds it.
+    ~PrefModelElement() override;
 
     // The view calls these when the user acts on the row; pages handle the matching signals.
     Q_INVOKABLE void emitActionSwitch(bool value) { emit actionSwitch(value); }
@@ -66,4 +71,10 @@ signals:
     void actionDeleteClicked();
     void actionTextinputChanged(const QString& value);
     void actionThumbnailClicked();
+
+private:
+    friend class PrefModel;
+    // The lists that hold the row: told of its end directly, which costs a
+    // list of thousands of rows far less than a connection per row.
+    QVarLengthArray<PrefModel*, 1> m_models;
 };

@@ -384,6 +384,23 @@ void TstPrefModel::destroyedEntryLeavesTheList()
     QCOMPARE(f.model->count(), 3);
     QCOMPARE(f.row(1)->entryTitle(), QStringLiteral("Rules"));
     QVERIFY(!f.model->data(f.model->index(3), PrefModel::ROLE_TITLE).isValid());
+
+    // A row in two lists leaves both; a list gone first is not called back.
+    PrefModelElement shared;
+    auto* other = new PrefModel;
+    f.model->append(&shared);
+    other->append(&shared);
+    QSignalSpy removed(other, &QAbstractItemModel::rowsRemoved);
+    {
+        PrefModel shortLived;
+        shortLived.append(&shared);
+    }
+    delete other;
+    QCOMPARE(removed.count(), 0);
+    auto* last = new PrefModelElement;
+    f.model->append(last);
+    delete last;
+    QCOMPARE(f.model->count(), 4);
 }
 
 QTEST_GUILESS_MAIN(TstPrefModel)
