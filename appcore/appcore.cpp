@@ -180,7 +180,14 @@ void AppCore::scheduleUpdateDisclaimer() { m_guiBuild->scheduleUpdateDisclaimer(
 void AppCore::buildGui() { m_guiBuild->buildGui(); }
 void AppCore::readyGui() { m_guiBuild->guiReady = true; }
 void AppCore::componentStatus(QQmlComponent::Status) { m_guiBuild->componentStatus(sender()); }
-void AppCore::onPreferenceLoaded() { m_guiBuild->preferenceLoaded = true; }
+void AppCore::onPreferenceLoaded()
+{
+    m_guiBuild->preferenceLoaded = true;
+    // The preference window loads beside the project; when the project came
+    // first, the login that follows it waited for the window.
+    if (m_appGuiStatus == NetMan::APP_GUI_STATUS_READY && !m_status->reloadInProgress)
+        m_status->loginAfterReload();
+}
 
 // --- Local log ------------------------------------------------------------------------
 

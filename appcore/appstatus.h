@@ -49,6 +49,10 @@ public:
 
     // Set by a reload while a page build runs; the build stops at its next step.
     bool reloadInProgress = false;
+
+    // The login a new project brings: the designer's administrator on the
+    // local project, nobody on a core's.
+    void loginAfterReload();
     bool reloadAbort = false;
 
 private:
@@ -64,7 +68,6 @@ private:
         bool localMode = false;
     };
     Target switchTarget(const QString& key) const;
-    void loginAfterReload();
 
     AppCore& m_app;
     int m_netManStatus = -1;

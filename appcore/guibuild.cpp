@@ -261,6 +261,9 @@ void GuiBuild::buildGui()
             return void(failed(QStringLiteral("main_Loading.qml"), {}));
         QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
     }
+    // The runtime view is there; what is still loading (the preference
+    // window) goes on in short slices beside the project's arrival.
+    enterRunning();
     app.setLanguage();
     app.m_appFrame = root->findChild<QObject*>(QStringLiteral("appFrame"));
     app.m_theme = qvariant_cast<Theme*>(root->property("themeManager"));

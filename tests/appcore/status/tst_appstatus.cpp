@@ -382,6 +382,25 @@ private slots:
         QCOMPARE(theme->cur_user(), user);
     }
 
+    // The preference window may finish loading after the project: the login
+    // the reload skipped follows the window.
+    void loginFollowsALatePreferenceWindow()
+    {
+        start();
+        app->guiBuild()->preferenceLoaded = false;
+        app->setNetManMode(1);
+        dbman->setDevice_key("0");
+        app->setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_DATA);
+
+        app->reloadDb(demoDatabase());
+        QCOMPARE(app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_READY));
+        QCOMPARE(app->getRoot()->property("calls").toString(), QString());
+
+        app->onPreferenceLoaded();
+        QCOMPARE(app->getRoot()->property("calls").toString(), QStringLiteral("hidePrefs;logout;"));
+        QCOMPARE(theme->cur_user(), QStringLiteral("99"));
+    }
+
     void language_data()
     {
         QTest::addColumn<QString>("lang");
