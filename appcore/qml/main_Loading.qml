@@ -73,7 +73,12 @@ ApplicationWindow {
         prefLoader.source = "main_pref.qml"
     }
 
+    // Made the first time it is shown: most starts never show it.
+    property var _disclaimer: null
+
     function showSoftwareUpdateDisclaimer() {
+        if (!_disclaimer)
+            _disclaimer = _disclaimerComponent.createObject(appWindow.contentItem)
         var pref = dbman.user_pref
         _disclaimer.checked = pref ? !pref.discl_update : true
         _disclaimer.open()
@@ -559,14 +564,19 @@ ApplicationWindow {
         }
     }
 
-    FastBlur {
+    // The blur behind the PIN lock, made the first time the lock shows.
+    Loader {
         id: _pinLockBlur
-        objectName: "_pinLockBlur"
         anchors.fill: _loaderItem
-        source: _loaderItem
-        radius: appPinLock.visible ? 64 : 0
+        active: false
         visible: false
         opacity: 0
+
+        sourceComponent: FastBlur {
+            objectName: "_pinLockBlur"
+            source: _loaderItem
+            radius: appPinLock.visible ? 64 : 0
+        }
     }
 
     FocusScope {
@@ -702,6 +712,7 @@ ApplicationWindow {
         ScriptAction {
             script: {
                 appPinLock.visible = true
+                _pinLockBlur.active = true
                 _pinLockBlur.visible = true
             }
         }
@@ -904,26 +915,29 @@ ApplicationWindow {
         font.pixelSize: 16
     }
 
-    Control_Disclaimer {
-        id: _disclaimer
-        objectName: "_disclaimer"
-        title: qsTr("Sofware Update", "Title of Update Disclaimer")
-        message: qsTr("Please carry out a software update before using the device for the first time to be able to use all functions of the device.",
-                      "Message of UpdateDisclaimer")
-                 + (appcore.isBrandDevice ? "\n\n" + appWindow._disclaimerUpdateUrl : "")
-        switchLabel: qsTr("Show software update hint again", "switch label Update Disclaimer")
-        url: appWindow._disclaimerUpdateUrl
-        // On the panel the address is shown as text only: nothing on it should leave for a browser.
-        urlEnableLink: !appcore.isBrandDevice
+    Component {
+        id: _disclaimerComponent
 
-        onAccept: {
-            var pref = dbman.user_pref
-            if (!pref)
-                return
-            var value = !checked
-            if (pref.discl_update !== value) {
-                pref.discl_update = value
-                dbman.writeUserPref()
+        Control_Disclaimer {
+            objectName: "_disclaimer"
+            title: qsTr("Sofware Update", "Title of Update Disclaimer")
+            message: qsTr("Please carry out a software update before using the device for the first time to be able to use all functions of the device.",
+                          "Message of UpdateDisclaimer")
+                     + (appcore.isBrandDevice ? "\n\n" + appWindow._disclaimerUpdateUrl : "")
+            switchLabel: qsTr("Show software update hint again", "switch label Update Disclaimer")
+            url: appWindow._disclaimerUpdateUrl
+            // On the panel the address is shown as text only: nothing on it should leave for a browser.
+            urlEnableLink: !appcore.isBrandDevice
+
+            onAccept: {
+                var pref = dbman.user_pref
+                if (!pref)
+                    return
+                var value = !checked
+                if (pref.discl_update !== value) {
+                    pref.discl_update = value
+                    dbman.writeUserPref()
+                }
             }
         }
     }

@@ -312,10 +312,10 @@ TestCase {
 
     // The switch shows "show again"; the preference is written only when the answer changed it.
     function test_updateDisclaimer() {
-        var notice = child("_disclaimer")
         var pref = programStandIns.dbman.user_pref
         pref.discl_update = false
         root.showSoftwareUpdateDisclaimer()
+        var notice = child("_disclaimer")
         tryCompare(notice, "opened", true, settleMs)
         verify(notice.checked)
         compare(notice.url.indexOf("https://"), 0)
