@@ -2,7 +2,7 @@
 // window sizes, over the same stand-ins as the page suites. Run by hand under xvfb-run; writes
 // PNGs into the folder given.
 
-#include "../../../support/settle.h"
+#include "../../../support/shotrounds.h"
 
 #include "../pagesetup.h"
 
@@ -112,7 +112,6 @@ Window {
 }
 )";
 
-using testsupport::settle;
 
 } // namespace
 
@@ -135,18 +134,11 @@ int main(int argc, char** argv)
 
     const QStringList stages { "clientlist", "clientcode", "clientexisting", "cloudoff", "cloudconnecting",
         "cloudconnected", "scan" };
-    for (int themeId : { 0, 1 }) {
-        for (const QSize& size : { QSize(1280, 800), QSize(480, 800) }) {
-            theme->setTheme(themeId);
-            window->resize(size);
-            for (const QString& stage : stages) {
-                QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, stage));
-                // The code's bar has run for a while, so the picture shows it part-way down.
-                settle(stage == QLatin1String("clientcode") ? 1500 : 400);
-                window->grabWindow().save(
-                    QStringLiteral("%1/%2_t%3_%4.png").arg(out, stage).arg(themeId).arg(size.width()));
-            }
-        }
-    }
+    testsupport::shotRounds(window, theme, stages, out, [window](const QString& stage) {
+        QMetaObject::invokeMethod(window, "stage", Q_ARG(QVariant, stage));
+        // The code's bar has run for a while, so the picture shows it part-way down.
+        if (stage == QLatin1String("clientcode"))
+            testsupport::settle(1100);
+    });
     return 0;
 }
