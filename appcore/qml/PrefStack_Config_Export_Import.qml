@@ -4,6 +4,7 @@ import Core.Models 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
 import Core.CoreDatabase 1.0
+import Core.Converter 1.0
 
 // Export of the whole project into one file, its import and the reset of the project. Remote
 // administration (from the panel or a smart device) may only export. The files are chosen in the
@@ -25,11 +26,20 @@ PrefStack_Template_List {
     property string historyPath: ""
     property string prefSubtitle: ""
     property alias updateHint: _updateHint
+    property alias terminalProjectChoice: _projectChoice
+    property alias terminalFloorChoice: _floorChoice
     property var _browser: null
+    // The terminal project being converted, and the hint kept for when the program is ready again.
+    property var _converter: null
+    property string _driverHint: ""
 
     readonly property string tagExport: "save_export_file"
     readonly property string tagImport: "select_import_file"
     readonly property int _tagReset: 1
+    readonly property int _tagTerminalProject: 2
+    readonly property int _tagTerminalFloors: 3
+    readonly property string _terminalSuffix: application && application.getAppTerminalSupport()
+                                              ? application.getAppTerminalSuffix() : ""
 
     readonly property bool _remote: !!application && (application.adminOnPanel || application.adminOnSmartDevice)
     readonly property bool _desktop: platformOs === "windows" || platformOs === "linux" || platformOs === "osx"
@@ -200,10 +210,122 @@ PrefStack_Template_List {
             return
         }
         historyPath = database.getFilesDir(file)
-        if (file.length > _suffix.length + 1 && file.substring(file.length - _suffix.length - 1) === "." + _suffix)
+        if (_endsWithSuffix(file, _suffix))
             database.restorePersistentDbFromFile(file)
+        else if (_endsWithSuffix(file, _terminalSuffix))
+            _importTerminal(file)
         else
             console.warn("Import of " + file + " ignored: not a project file")
+    }
+
+    function _endsWithSuffix(file, suffix) {
+        return suffix !== "" && file.length > suffix.length + 1 && file.substring(file.length - suffix.length - 1) === "." + suffix
+    }
+
+    // A terminal's project is converted into one of ours, asking on the way which of its projects
+    // and floors to take, and then imported like a project file.
+    function _importTerminal(file) {
+        application.onDbShowLoadingscreen()
+        try {
+            var converter = database.createTerminalConverter(file)
+            if (!converter) {
+                _terminalFailed(qsTr("The terminal project cannot be converted by this program.",
+                                     "PrefStack_Config_Export_Import: terminal converter not available"))
+                return
+            }
+            _converter = converter
+            if (converter.errorCode !== ConvTerminal.CONV_TERMINAL_ERR_NOERROR) {
+                _terminalFailed(converter.getLocalizedErrorMsg(converter.errorCode))
+                return
+            }
+            converter.progress.connect(_terminalProgress)
+            converter.convert()
+        } catch (error) {
+            _terminalFailed(String(error.message !== undefined ? error.message : error))
+        }
+    }
+
+    function _terminalFailed(message) {
+        if (application)
+            application.dlgBox("", message, AppCore.MSG_LEVEL_ERROR, AppCore.MSG_BUTTONS_OK, AppCore.MSG_TAG_NO_VALIDATION, false)
+        _endTerminal()
+    }
+
+    function _endTerminal() {
+        _projectChoice.close()
+        _floorChoice.close()
+        if (_converter) {
+            _converter.progress.disconnect(_terminalProgress)
+            _converter = null
+        }
+        if (database)
+            database.destroyTerminalConverter()
+        if (application)
+            application.hideLoadingScreen(AppCore.LSLID_NOLOCK)
+    }
+
+    function _terminalProgress(step) {
+        var converter = _converter
+        if (!converter)
+            return
+        try {
+            switch (step) {
+            case ConvTerminal.CONV_TERMINAL_PROGRESS_PROJECT_SELECTION:
+                _projectChoice.title = converter.getLocalizedProcessMsg(step)
+                _projectChoice.choices = converter.getProjects()
+                _projectChoice.open()
+                break
+            case ConvTerminal.CONV_TERMINAL_PROGRESS_FLOOR_SELECTION:
+                _floorChoice.title = converter.getLocalizedProcessMsg(step)
+                _floorChoice.choices = converter.getFloors()
+                _floorChoice.open()
+                break
+            case ConvTerminal.CONV_TERMINAL_PROGRESS_CONVERSION_FAILED:
+                _terminalFailed(converter.getLocalizedErrorMsg(converter.errorCode))
+                break
+            case ConvTerminal.CONV_TERMINAL_PROGRESS_DONE:
+                _terminalConverted(converter)
+                break
+            }
+        } catch (error) {
+            _terminalFailed(String(error.message !== undefined ? error.message : error))
+        }
+    }
+
+    function _terminalConverted(converter) {
+        var data = converter.getConvertedData()
+        if (data && Object.keys(data).length > 0)
+            database.restorePersistentDbFromObject(data)
+        else if (application)
+            application.dlgBox("", converter.getLocalizedErrorMsg(ConvTerminal.CONV_TERMINAL_ERR_CONVERSION_FAILED_EMPTY_DB),
+                               AppCore.MSG_LEVEL_NEUTRAL, AppCore.MSG_BUTTONS_OK, AppCore.MSG_TAG_NO_VALIDATION, false)
+        _driverHint = converter.getLocalizedProcessMsg(ConvTerminal.CONV_TERMINAL_PROGRESS_DONE_CONF_DRIVER_HINT)
+        converter.progress.disconnect(_terminalProgress)
+        _converter = null
+        database.destroyTerminalConverter()
+    }
+
+    // The hint on the bus drivers is shown once, when the imported project is next on screen.
+    function _guiStatusChanged(status) {
+        if (_driverHint === "" || !application || status !== AppCore.APP_GUI_STATUS_READY)
+            return
+        var hint = _driverHint
+        _driverHint = ""
+        application.dlgBox("", hint, AppCore.MSG_LEVEL_NEUTRAL, AppCore.MSG_BUTTONS_OK, AppCore.MSG_TAG_NO_VALIDATION, false)
+    }
+
+    function _projectChosen() {
+        if (!_converter)
+            return
+        _converter.setProjectIndex(_projectChoice.chosen[0])
+        _converter.convert()
+    }
+
+    function _floorsChosen() {
+        if (!_converter)
+            return
+        _converter.setFloorSel(_floorChoice.chosen)
+        _converter.convert()
     }
 
     // The program's own texts only; the product and version are build constants.
@@ -307,6 +429,33 @@ PrefStack_Template_List {
         function onBackupRestoreStatusChanged(statusEnum) {
             _exportPage.onStatus(statusEnum)
         }
+    }
+
+    Connections {
+        target: _exportPage._driverHint !== "" ? _exportPage.application : null
+        ignoreUnknownSignals: true
+        function onAppGuiStatusChanged(value) {
+            _exportPage._guiStatusChanged(value)
+        }
+    }
+
+    Control_ChoiceDialog {
+        id: _projectChoice
+        objectName: "terminalProjectChoice"
+        tag: _exportPage._tagTerminalProject
+        parent: Overlay.overlay
+        onAccepted: _exportPage._projectChosen()
+        onRejected: _exportPage._endTerminal()
+    }
+
+    Control_ChoiceDialog {
+        id: _floorChoice
+        objectName: "terminalFloorChoice"
+        tag: _exportPage._tagTerminalFloors
+        multiple: true
+        parent: Overlay.overlay
+        onAccepted: _exportPage._floorsChosen()
+        onRejected: _exportPage._endTerminal()
     }
 
     Control_Disclaimer {

@@ -6268,6 +6268,11 @@ Möchten Sie den Treiber wirklich löschen?</translation>
         <comment>PrefStack_Config_Export_Import: Reset database subtitle</comment>
         <translation>Konfiguration zurücksetzen</translation>
     </message>
+    <message>
+        <source>The terminal project cannot be converted by this program.</source>
+        <comment>PrefStack_Config_Export_Import: terminal converter not available</comment>
+        <translation>Das Terminal-Projekt kann von diesem Programm nicht umgewandelt werden.</translation>
+    </message>
 </context>
 <context>
     <name>PrefStack_Baos_Userdata</name>

@@ -6268,6 +6268,11 @@ Do you really want to delete the driver?</source>
         <comment>PrefStack_Config_Export_Import: Reset database subtitle</comment>
         <translation>Restablecer configuración</translation>
     </message>
+    <message>
+        <source>The terminal project cannot be converted by this program.</source>
+        <comment>PrefStack_Config_Export_Import: terminal converter not available</comment>
+        <translation>Este programa no puede convertir el proyecto del terminal.</translation>
+    </message>
 </context>
 <context>
     <name>PrefStack_Baos_Userdata</name>

@@ -4,6 +4,7 @@ import Core.Theme 1.0
 import Core.Models 1.0
 import Core.AppCore 1.0
 import Core.CoreDatabase 1.0
+import Core.Converter 1.0
 import "../../../../appcore/qml"
 
 TestCase {
@@ -372,5 +373,179 @@ TestCase {
         page.dlgCallback(1, true)
         compare(setDbSpy.count, 1)
         compare(errorSpy.count, 1)
+    }
+
+    // A terminal's project as the converter hands it over, step by step; the tests send the steps.
+    Component {
+        id: fakeTerminal
+        QtObject {
+            property var calls: []
+            property var floors: ["Ground floor", "First floor", "Attic"]
+            property var converted: ({ items: { objects_list: {} } })
+            property int errorCode: 0
+
+            signal progress(int step)
+
+            function _record(name, args) { calls = calls.concat([name + "(" + args.join(",") + ")"]) }
+            function convert() { _record("convert", []) }
+            function getProjects() { return ["House", "Office"] }
+            function getFloors() { return floors }
+            function setProjectIndex(row) { _record("setProjectIndex", [row]) }
+            function setFloorSel(rows) { _record("setFloorSel", [rows.join("+")]) }
+            function getConvertedData() { return converted }
+            function getLocalizedErrorMsg(code) { return "error " + code }
+            function getLocalizedProcessMsg(step) { return "step " + step }
+        }
+    }
+
+    Component {
+        id: fakeDatabase
+        QtObject {
+            property var converter: null
+            property var calls: []
+            property var restored: []
+            function fileExists(file) { return true }
+            function getFilesDir(file) { return "/terminal" }
+            function createTerminalConverter(file) { calls = calls.concat(["create " + file]); return converter }
+            function destroyTerminalConverter() { calls = calls.concat(["destroy"]) }
+            function restorePersistentDbFromObject(json) { restored = restored.concat([json]) }
+            function restorePersistentDbFromFile(file) { calls = calls.concat(["restore " + file]) }
+        }
+    }
+
+    function terminalPage(converter) {
+        appcore.terminalSupport = true
+        appcore.terminalSuffix = "trm"
+        var page = makePage()
+        page.database = createTemporaryObject(fakeDatabase, testCase, { converter: converter })
+        return page
+    }
+
+    function test_terminalFilesNeedTerminalSupport_data() {
+        return [
+            { tag: "supported", support: true, suffix: "trm", filter: "*.tvd , *.trm", converted: true },
+            { tag: "not supported", support: false, suffix: "trm", filter: "*.tvd ", converted: false },
+            { tag: "no suffix", support: true, suffix: "", filter: "*.tvd ", converted: false },
+        ]
+    }
+
+    function test_terminalFilesNeedTerminalSupport(data) {
+        appcore.terminalSupport = data.support
+        appcore.terminalSuffix = data.suffix
+        var page = makePage()
+        click(page, "select_import_file")
+        compare(appcore.fileDialogs[0].filters, [data.filter])
+        var database = createTemporaryObject(fakeDatabase, testCase, { converter: createTemporaryObject(fakeTerminal, testCase) })
+        page.database = database
+        appcore.mainFileDialogAccepted("select_import_file", "/terminal/site.trm")
+        appcore.mainFileDialogAccepted("select_import_file", "/terminal/site.")
+        compare(database.calls, data.converted ? ["create /terminal/site.trm"] : [])
+    }
+
+    // The real manager's converter reports that this build cannot convert: the user reads why and
+    // nothing is left behind.
+    function test_terminalConverterErrorAbortsTheImport() {
+        appcore.terminalSupport = true
+        appcore.terminalSuffix = "trm"
+        var folder = pageFixtures.newFolder("terminal")
+        verify(pageFixtures.writeFile(folder + "/site.trm", "<project/>"))
+        makePage()
+        appcore.mainFileDialogAccepted("select_import_file", folder + "/site.trm")
+        compare(appcore.dialogs.length, 1)
+        compare(appcore.dialogs[0].text, "")
+        compare(appcore.dialogs[0].level, AppCore.MSG_LEVEL_ERROR)
+        verify(appcore.dialogs[0].description !== "")
+        compare(appcore.loadingScreen(), ["+-1", "--1"])
+        compare(dbman.cterminal, null)
+        compare(statusSpy.count, 0)
+        compare(errorSpy.count, 0)
+    }
+
+    // Project, then floors in the order ticked, then the converted project goes to the manager; the
+    // hint on the drivers waits until the program is ready again, and shows once.
+    function test_terminalImportAsksProjectAndFloors() {
+        var converter = createTemporaryObject(fakeTerminal, testCase)
+        var page = terminalPage(converter)
+        appcore.mainFileDialogAccepted("select_import_file", "/terminal/site.trm")
+        compare(converter.calls, ["convert()"])
+        compare(appcore.loadingScreen(), ["+-1"])
+
+        converter.progress(ConvTerminal.CONV_TERMINAL_PROGRESS_PROJECT_SELECTION)
+        var projects = page.terminalProjectChoice
+        tryVerify(function () { return projects.opened })
+        compare(projects.title, "step 1")
+        compare(projects.choices, ["House", "Office"])
+        verify(projects.disableAcceptBtn)
+        projects.choose(0)
+        projects.choose(1)
+        compare(projects.chosen, [1])
+        projects.accept()
+        compare(converter.calls, ["convert()", "setProjectIndex(1)", "convert()"])
+
+        converter.progress(ConvTerminal.CONV_TERMINAL_PROGRESS_FLOOR_SELECTION)
+        var floors = page.terminalFloorChoice
+        tryVerify(function () { return floors.opened })
+        compare(floors.chosen, [])
+        verify(floors.disableAcceptBtn)
+        floors.choose(2)
+        floors.choose(1)
+        floors.choose(0)
+        floors.choose(1)
+        compare(floors.chosen, [2, 0])
+        floors.accept()
+        compare(converter.calls.slice(3), ["setFloorSel(2+0)", "convert()"])
+
+        converter.progress(ConvTerminal.CONV_TERMINAL_PROGRESS_DONE)
+        compare(page.database.restored.length, 1)
+        compare(Object.keys(page.database.restored[0]), ["items"])
+        compare(page.database.calls, ["create /terminal/site.trm", "destroy"])
+        compare(appcore.dialogs.length, 0)
+        // Nothing more comes from a converter the page let go of.
+        converter.progress(ConvTerminal.CONV_TERMINAL_PROGRESS_DONE)
+        compare(page.database.restored.length, 1)
+
+        appcore.appGuiStatusChanged(AppCore.APP_GUI_STATUS_LOADING)
+        compare(appcore.dialogs.length, 0)
+        appcore.appGuiStatusChanged(AppCore.APP_GUI_STATUS_READY)
+        compare(appcore.dialogs.length, 1)
+        compare(appcore.dialogs[0].description, "step 7")
+        compare(appcore.dialogs[0].level, AppCore.MSG_LEVEL_NEUTRAL)
+        appcore.appGuiStatusChanged(AppCore.APP_GUI_STATUS_READY)
+        compare(appcore.dialogs.length, 1)
+    }
+
+    function test_terminalImportEndsWithoutProject_data() {
+        return [
+            { tag: "project choice cancelled", step: ConvTerminal.CONV_TERMINAL_PROGRESS_PROJECT_SELECTION, dialog: "" },
+            { tag: "floor choice cancelled", step: ConvTerminal.CONV_TERMINAL_PROGRESS_FLOOR_SELECTION, dialog: "" },
+            { tag: "conversion failed", step: ConvTerminal.CONV_TERMINAL_PROGRESS_CONVERSION_FAILED, dialog: "error 0",
+              level: AppCore.MSG_LEVEL_ERROR },
+            { tag: "empty project", step: ConvTerminal.CONV_TERMINAL_PROGRESS_DONE, dialog: "error 1002",
+              level: AppCore.MSG_LEVEL_NEUTRAL, empty: true },
+        ]
+    }
+
+    function test_terminalImportEndsWithoutProject(data) {
+        var converter = createTemporaryObject(fakeTerminal, testCase)
+        if (data.empty)
+            converter.converted = {}
+        var page = terminalPage(converter)
+        appcore.mainFileDialogAccepted("select_import_file", "/terminal/site.trm")
+        converter.progress(data.step)
+        var choice = data.step === ConvTerminal.CONV_TERMINAL_PROGRESS_PROJECT_SELECTION ? page.terminalProjectChoice
+                   : data.step === ConvTerminal.CONV_TERMINAL_PROGRESS_FLOOR_SELECTION ? page.terminalFloorChoice : null
+        if (choice) {
+            tryVerify(function () { return choice.opened })
+            choice.reject()
+        }
+        compare(page.database.restored, [])
+        compare(page.database.calls, ["create /terminal/site.trm", "destroy"])
+        compare(appcore.dialogs.length, data.dialog === "" ? 0 : 1)
+        if (data.dialog !== "") {
+            compare(appcore.dialogs[0].description, data.dialog)
+            compare(appcore.dialogs[0].level, data.level)
+        }
+        if (!data.empty)
+            compare(appcore.loadingScreen(), ["+-1", "--1"])
     }
 }

@@ -54,8 +54,10 @@ Window {
         programStandIns.reset()
         pageFixtures.resetProject()
         dialog.close()
-        if (page && page.updateHint)
+        if (page && page.updateHint) {
             page.updateHint.close()
+            page.terminalFloorChoice.close()
+        }
         switch (name) {
         case "exportwarning":
             open("PrefStack_Config_Export_Import")
@@ -68,6 +70,14 @@ Window {
         case "updatehint":
             open("PrefStack_Config_Export_Import")
             page.showUpdateHint()
+            break
+        case "terminalfloors":
+            open("PrefStack_Config_Export_Import")
+            page.terminalFloorChoice.title = "Select the floors to import"
+            page.terminalFloorChoice.choices = ["Ground floor", "First floor", "Attic", "Garden and garage"]
+            page.terminalFloorChoice.open()
+            page.terminalFloorChoice.choose(2)
+            page.terminalFloorChoice.choose(0)
             break
         case "astrostatus":
             open("PrefStack_Config_DateTime_Astroclock_Status")
@@ -161,7 +171,7 @@ int main(int argc, char** argv)
         return 1;
     auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
 
-    const QStringList stages { "exportwarning", "exportimport", "updatehint", "astrostatus", "astropref", "sequence", "sequenceoff",
+    const QStringList stages { "exportwarning", "exportimport", "updatehint", "terminalfloors", "astrostatus", "astropref", "sequence", "sequenceoff",
         "timeout", "pairing", "userdata" };
     // The first stage waits longer: it makes the export the warning is about.
     testsupport::shotRounds(window, theme, { stages.first() }, out,

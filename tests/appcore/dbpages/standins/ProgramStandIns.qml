@@ -11,6 +11,8 @@ QtObject {
         property bool isBrandClient: false
         property bool baosMode: true
         property bool discardEnabled: true
+        property bool terminalSupport: false
+        property string terminalSuffix: ""
         property var calls: []
         property var dialogs: []
         property var fileDialogs: []
@@ -26,8 +28,8 @@ QtObject {
             return calls.filter(function (c) { return c.name === name })
         }
         function getAppConfFileSuffix() { return "tvd" }
-        function getAppTerminalSupport() { return false }
-        function getAppTerminalSuffix() { return "" }
+        function getAppTerminalSupport() { return terminalSupport }
+        function getAppTerminalSuffix() { return terminalSuffix }
         function getAppKnxBaosMode() { return baosMode }
         function getAppKnxBaosWriteBackEnableDiscard() { return discardEnabled }
         function getAppKnxBaosMemLimitDatabase() { return 40 }
@@ -42,6 +44,7 @@ QtObject {
         function getLocalizedInternalMemoryString() { return "Internal memory" }
         function showLoadingScreen(lock) { _record("showLoadingScreen", [lock]) }
         function hideLoadingScreen(lock) { _record("hideLoadingScreen", [lock]) }
+        function onDbShowLoadingscreen() { _record("showLoadingScreen", [-1]) }
         function fileDialog(mode, title, suffix, defaultName, folder, filters, tag, dir) {
             fileDialogs = fileDialogs.concat([{ save: mode, title: title, suffix: suffix, defaultName: defaultName,
                                                 folder: folder, filters: filters, tag: tag, dir: dir }])
@@ -103,6 +106,8 @@ QtObject {
         appcore.isBrandClient = false
         appcore.baosMode = true
         appcore.discardEnabled = true
+        appcore.terminalSupport = false
+        appcore.terminalSuffix = ""
         appcore.calls = []
         appcore.dialogs = []
         appcore.fileDialogs = []
