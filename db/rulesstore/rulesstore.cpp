@@ -6,6 +6,7 @@
 #include "storemodels/rulesmodel.h"
 
 #include <QQmlEngine>
+#include <QTimer>
 
 #include <initializer_list>
 
@@ -155,10 +156,59 @@ void RulesStore::setRule(const QString& key, ps_object_rules_t* rule)
 
 bool RulesStore::removeRule(const QString& key)
 {
+    if (QTimer* timer = m_pendingRemovals.take(key)) {
+        timer->deleteLater();
+        emit pendingRemovalsChanged();
+    }
     setCurrentKey(QString());
     m_model->removeRule(key);
     stores::releaseLater(m_objects_list.take(key));
     return true;
+}
+
+ps_object_rules_t* RulesStore::copyCurrentRule() const
+{
+    auto* copy = m_current ? new ps_object_rules_t() : m_model->createRule();
+    stores::copyStoredProperties(m_current, copy);
+    QQmlEngine::setObjectOwnership(copy, QQmlEngine::JavaScriptOwnership);
+    return copy;
+}
+
+void RulesStore::awaitRemoval(const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    QTimer* timer = m_pendingRemovals.value(key, nullptr);
+    const bool added = !timer;
+    if (added) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, key] {
+            if (QTimer* expired = m_pendingRemovals.take(key))
+                expired->deleteLater();
+            emit pendingRemovalsChanged();
+            emit removalTimedOut(key);
+        });
+        m_pendingRemovals.insert(key, timer);
+    }
+    timer->start(m_removalTimeout);
+    if (added)
+        emit pendingRemovalsChanged();
+}
+
+QStringList RulesStore::pendingRemovals() const
+{
+    QStringList keys = m_pendingRemovals.keys();
+    keys.sort();
+    return keys;
+}
+
+void RulesStore::setRemovalTimeout(int milliseconds)
+{
+    if (milliseconds < 0 || milliseconds == m_removalTimeout)
+        return;
+    m_removalTimeout = milliseconds;
+    emit removalTimeoutChanged(m_removalTimeout);
 }
 
 bool RulesStore::canFunctionBeUsedInCondition(int functionEnum) const

@@ -5,10 +5,13 @@
 #include <database/base/properties.h>
 #include <database/persistent/objects/ps_object_rules.h>
 
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
+class QTimer;
 class RulesModel;
 
 // The project's logic rules (the "rules" section), the rule being edited, and
@@ -26,6 +29,11 @@ class STORES_EXPORT RulesStore : public QObject
             currentRuleChanged STORED false)
     Q_PROPERTY(
         QString currentKey READ getCurrentKey WRITE setCurrentKey NOTIFY currentKeyChanged STORED false)
+    // Keys whose deletion was asked of the core and not yet answered.
+    Q_PROPERTY(QStringList pendingRemovals READ pendingRemovals NOTIFY pendingRemovalsChanged STORED false)
+    // How long a deletion may wait for the core, in milliseconds.
+    Q_PROPERTY(int removalTimeout READ removalTimeout WRITE setRemovalTimeout NOTIFY removalTimeoutChanged
+            STORED false)
 
 public:
     Q_INVOKABLE explicit RulesStore(QObject* parent = nullptr);
@@ -52,6 +60,24 @@ public:
     // for the deletion. Always true.
     Q_INVOKABLE bool removeRule(const QString& key);
 
+    // A copy of the current rule (a blank one when there is none) for an
+    // editor to change freely: the rules of the map change only when the
+    // core reports a saved rule, so a refused or abandoned edit leaves them
+    // as they were. The copy has no parent; the QML engine collects it once
+    // no view holds it, a C++ caller deletes it.
+    Q_INVOKABLE database::persistent::objects::ps_object_rules_t* copyCurrentRule() const;
+
+    // Marks key's deletion as asked of the core. The row stays until the
+    // core's answer reaches removeRule; without one within removalTimeout the
+    // key leaves the pending list with removalTimedOut, the rule still listed.
+    // Asking again for a pending key restarts its wait. Call it before the
+    // request leaves: an offline engine answers before the request returns.
+    Q_INVOKABLE void awaitRemoval(const QString& key);
+    Q_INVOKABLE bool isRemovalPending(const QString& key) const { return m_pendingRemovals.contains(key); }
+    QStringList pendingRemovals() const;
+    int removalTimeout() const { return m_removalTimeout; }
+    void setRemovalTimeout(int milliseconds);
+
     // functionEnum is an ElementStore::ElementFunctionEnum value; anything
     // outside the enum is refused.
     Q_INVOKABLE bool canFunctionBeUsedInCondition(int functionEnum) const;
@@ -68,6 +94,10 @@ signals:
     void modelChanged();
     void currentRuleChanged(database::persistent::objects::ps_object_rules_t* rule);
     void currentKeyChanged(const QString& key);
+    void pendingRemovalsChanged();
+    void removalTimeoutChanged(int milliseconds);
+    // The core did not answer key's deletion in time; the rule is kept.
+    void removalTimedOut(const QString& key);
 
 public slots:
     void onRulesChanged(const ps_rules_map& map);
@@ -82,4 +112,7 @@ private:
     // and the views are told.
     QPointer<database::persistent::objects::ps_object_rules_t> m_current;
     QMetaObject::Connection m_currentWatch;
+    // One single-shot timer per pending deletion, children of the store.
+    QHash<QString, QTimer*> m_pendingRemovals;
+    int m_removalTimeout = 10000;
 };

@@ -6352,4 +6352,2161 @@ Möchten Sie den Treiber wirklich löschen?</translation>
         <translation>VERWERFEN</translation>
     </message>
 </context>
+<context>
+    <name>PrefStack_Config_Auth</name>
+    <message>
+        <source>User management</source>
+        <comment>PrefStack_Config_Auth: User management title</comment>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>PrefStack_Config_Auth: users title</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Manage users</source>
+        <comment>PrefStack_Config_Auth: users subtitle</comment>
+        <translation>Benutzer verwalten</translation>
+    </message>
+    <message>
+        <source>Permission matrix</source>
+        <comment>PrefStack_Config_Auth: permissions matrix title</comment>
+        <translation>Berechtigungsmatrix</translation>
+    </message>
+    <message>
+        <source>Manage user permissions</source>
+        <comment>PrefStack_Config_Auth: permissions subtitle</comment>
+        <translation>Benutzerberechtigungen verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Auth_Users</name>
+    <message>
+        <source>Users</source>
+        <comment>PrefStack_Config_Auth_Users: Users title</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Delete user?</source>
+        <comment>PrefStack_Config_Auth_Users: Delete user confirmation title</comment>
+        <translation>Benutzer löschen?</translation>
+    </message>
+    <message>
+        <source>The user "%1" can no longer log in with its PIN code.</source>
+        <comment>PrefStack_Config_Auth_Users: Delete user confirmation description</comment>
+        <translation>Der Benutzer „%1“ kann sich danach nicht mehr mit seinem PIN-Code anmelden.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Auth_User_Detail</name>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Auth_User_Detail: permissions title</comment>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name required title</comment>
+        <translation>Name erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please configure a valid name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name required message</comment>
+        <translation>Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Name already in use!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name already in use title</comment>
+        <translation>Name bereits vergeben!</translation>
+    </message>
+    <message>
+        <source>Please enter another name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name already in use message</comment>
+        <translation>Bitte geben Sie einen anderen Namen ein</translation>
+    </message>
+    <message>
+        <source>PIN code required!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code required title</comment>
+        <translation>PIN-Code erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please configure a valid PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code required message</comment>
+        <translation>Bitte geben Sie einen gültigen PIN-Code ein</translation>
+    </message>
+    <message>
+        <source>Invalid PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Invalid PIN detected title</comment>
+        <translation>Ungültiger PIN-Code</translation>
+    </message>
+    <message>
+        <source>Please enter a valid PIN code with %1 to %2 digits</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Invalid PIN detected message</comment>
+        <translation>Bitte geben Sie einen gültigen PIN-Code mit %1 bis %2 Ziffern ein</translation>
+    </message>
+    <message>
+        <source>PIN codes not matching!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN codes not matching title</comment>
+        <translation>PIN-Codes stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Please enter identical PIN codes</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN codes not matching message</comment>
+        <translation>Bitte geben Sie zweimal denselben PIN-Code ein</translation>
+    </message>
+    <message>
+        <source>Failed to create PIN hash code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Failed to create PIN hash code title</comment>
+        <translation>PIN-Hash konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>This PIN code cannot be used. Please choose another PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Failed to create PIN hash code message</comment>
+        <translation>Dieser PIN-Code kann nicht verwendet werden. Bitte wählen Sie einen anderen PIN-Code</translation>
+    </message>
+    <message>
+        <source>PIN already in use!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code already in use title</comment>
+        <translation>PIN-Code bereits vergeben!</translation>
+    </message>
+    <message>
+        <source>Please enter another PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code already in use message</comment>
+        <translation>Bitte geben Sie einen anderen PIN-Code ein</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name title</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: enter name placeholder</comment>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: enter pin code title</comment>
+        <translation>PIN-Code</translation>
+    </message>
+    <message>
+        <source>Enter PIN code (Numbers 0-9 only)</source>
+        <comment>PrefStack_Config_Auth_User_Detail: enter pin code placeholder</comment>
+        <translation>PIN-Code eingeben (nur Ziffern 0-9)</translation>
+    </message>
+    <message>
+        <source>Repeat PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: repeat pin code title</comment>
+        <translation>PIN-Code wiederholen</translation>
+    </message>
+    <message>
+        <source>Enter PIN code again (Numbers 0-9 only)</source>
+        <comment>PrefStack_Config_Auth_User_Detail: repeat pin code placeholder</comment>
+        <translation>PIN-Code erneut eingeben (nur Ziffern 0-9)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Auth_Permission</name>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Auth_Permission: Permissions title</comment>
+        <translation>Berechtigungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Items</name>
+    <message>
+        <source>command</source>
+        <comment>PrefStack_Config_Visu_items: command address subtitle</comment>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <comment>PrefStack_Config_Visu_items: command group address subtitle</comment>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail</name>
+    <message>
+        <source>Add datapoint</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Add item title</comment>
+        <translation>Datenpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Choose driver</comment>
+        <translation>Treiber wählen</translation>
+    </message>
+    <message>
+        <source>Choose datapoint type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Choose datapoint type</comment>
+        <translation>Datenpunkttyp wählen</translation>
+    </message>
+    <message>
+        <source>Datapoint name is required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, name is required text</comment>
+        <translation>Name des Datenpunkts erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the datapoint</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, name is required description</comment>
+        <translation>Bitte geben Sie einen Namen für den Datenpunkt ein</translation>
+    </message>
+    <message>
+        <source>Driver selection required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, driver is required text</comment>
+        <translation>Treiberauswahl erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please select a driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, driver is required description</comment>
+        <translation>Bitte wählen Sie einen Treiber</translation>
+    </message>
+    <message>
+        <source>Datapoint type required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, DPT required text</comment>
+        <translation>Datenpunkttyp erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please select a datapoint type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, DPT required description</comment>
+        <translation>Bitte wählen Sie einen Datenpunkttyp</translation>
+    </message>
+    <message>
+        <source>Command or status required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, command or status is required text</comment>
+        <translation>Befehl oder Status erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid command or/and status definition</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, command and/or status is required description</comment>
+        <translation>Bitte geben Sie eine gültige Befehls- und/oder Statusadresse ein</translation>
+    </message>
+    <message>
+        <source>Command address invalid!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, command address invalid format</comment>
+        <translation>Befehlsadresse ungültig!</translation>
+    </message>
+    <message>
+        <source>Status address invalid!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, status address invalid format</comment>
+        <translation>Statusadresse ungültig!</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint name title</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter datapoint name</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint placeholder</comment>
+        <translation>Name des Datenpunkts eingeben</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint description title</comment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint description placeholder</comment>
+        <translation>Beschreibung eingeben</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint driver title</comment>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Select driver for datapoint</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint driver subtitle</comment>
+        <translation>Treiber für den Datenpunkt wählen</translation>
+    </message>
+    <message>
+        <source>Data point type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: datapoint type title</comment>
+        <translation>Datenpunkttyp</translation>
+    </message>
+    <message>
+        <source>Select datapoint type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint type subtitle</comment>
+        <translation>Datenpunkttyp wählen</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint command title</comment>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Enter command address</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint command placeholder</comment>
+        <translation>Befehlsadresse eingeben</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint status title</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enter status address</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint status placeholder</comment>
+        <translation>Statusadresse eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_PresSim</name>
+    <message>
+        <source>Record</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_PresSim: Presence simulation enable record title</comment>
+        <translation>Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_PresSim: Presence simuation enable playback title</comment>
+        <translation>Wiedergabe</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Design_Gui_Func</name>
+    <message>
+        <source>Choose</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: Choose datapoint label</comment>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: remove button to unlink linked item</comment>
+        <translation>ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func:Enable Outdoor temperature title</comment>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Datapoint</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: Outdoor temperature datapoint selection title</comment>
+        <translation>Datenpunkt</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func:Enable Indoor temperature title</comment>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Datapoint</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: Indoor temperature datapoint selection title</comment>
+        <translation>Datenpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client</name>
+    <message>
+        <source>App</source>
+        <comment>PrefStack_Client: client preference title</comment>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>PrefStack_Client: Client language title</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Change language</source>
+        <comment>PrefStack_Client: Client log subtitle</comment>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Client: Theme title</comment>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Change design</source>
+        <comment>PrefStack_Client: Theme subtitle</comment>
+        <translation>Design ändern</translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <comment>PrefStack_Client: Autostart title</comment>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Automatically start %1</source>
+        <comment>PrefStack_Client: Autostart subtitle</comment>
+        <translation>%1 automatisch starten</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <comment>PrefStack_Client: Client log title</comment>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Logging preferences</source>
+        <comment>PrefStack_Client: Client log subtitle</comment>
+        <translation>Protokolleinstellungen</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <comment>PrefStack_Client: Demo mode title</comment>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Enable demo mode</source>
+        <comment>PrefStack_Client: Client log subtitle</comment>
+        <translation>Demomodus aktivieren</translation>
+    </message>
+    <message>
+        <source>Software update hint</source>
+        <comment>PrefStack_Client: software update title</comment>
+        <translation>Hinweis auf Software-Updates</translation>
+    </message>
+    <message>
+        <source>Show software update hint at startup</source>
+        <comment>PrefStack_Client: Software update subtitle</comment>
+        <translation>Hinweis auf Software-Updates beim Start anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Lang</name>
+    <message>
+        <source>Language</source>
+        <comment>PrefStack_Client_Langauge: language title</comment>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Autostart</name>
+    <message>
+        <source>Autostart</source>
+        <comment>PrefStack_Client_Autostart: Selection title</comment>
+        <translation>Autostart</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime</name>
+    <message>
+        <source>Date/time</source>
+        <comment>PrefStack_Config_DateTime: Configuration date/time title</comment>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime: Astroclock title</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+    <message>
+        <source>Sunrise/sunset calculation</source>
+        <comment>PrefStack_Config_DateTime: Astroclock subtitle</comment>
+        <translation>Berechnung von Sonnenaufgang und -untergang</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <comment>PrefStack_Config_DateTime: synchronization title</comment>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Date/time synchronization</source>
+        <comment>PrefStack_Config_DateTime: synchronization subtitle</comment>
+        <translation>Synchronisierung von Datum und Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Astroclock</name>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime: Configuration astroclock title</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: settings title</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Astronomical clock settings</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: settings subtitle</comment>
+        <translation>Einstellungen der astronomischen Uhr</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: status title</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Astronomical clock status</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: status subtitle</comment>
+        <translation>Status der astronomischen Uhr</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Synchronization</name>
+    <message>
+        <source>Choose datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: Choose datapoint</comment>
+        <translation>Datenpunkt wählen</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: invalid interval title</comment>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+    <message>
+        <source>Please enter at most %1 minutes for "%2"</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: invalid interval description</comment>
+        <translation>Bitte höchstens %1 Minuten für „%2“ eingeben</translation>
+    </message>
+    <message>
+        <source>Date/time synchronization</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: Synchronization title</comment>
+        <translation>Synchronisierung von Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: remove button to unlink linked datapoint</comment>
+        <translation>ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>Enable date/time synchronization</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: enable synchronization title</comment>
+        <translation>Synchronisierung von Datum und Uhrzeit aktivieren</translation>
+    </message>
+    <message>
+        <source>Synchronization mode</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: mode title</comment>
+        <translation>Synchronisierungsmodus</translation>
+    </message>
+    <message>
+        <source>Time datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: datapoint time title</comment>
+        <translation>Datenpunkt Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: datapoint date title</comment>
+        <translation>Datenpunkt Datum</translation>
+    </message>
+    <message>
+        <source>Date/time datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: datapoint date-time title</comment>
+        <translation>Datenpunkt Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Send time interval</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: time interval</comment>
+        <translation>Sendeintervall Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Send date interval</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date interval</comment>
+        <translation>Sendeintervall Datum</translation>
+    </message>
+    <message>
+        <source>Send date-time interval</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date-time interval</comment>
+        <translation>Sendeintervall Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Enter interval in minutes (0=disabled)</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: time interval placeholder</comment>
+        <translation>Intervall in Minuten eingeben (0=aus)</translation>
+    </message>
+    <message>
+        <source>Enter interval in minutes (0=disabled)</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date interval placeholder</comment>
+        <translation>Intervall in Minuten eingeben (0=aus)</translation>
+    </message>
+    <message>
+        <source>Enter interval in minutes (0=disabled)</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date-time interval placeholder</comment>
+        <translation>Intervall in Minuten eingeben (0=aus)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Synchronization_Mode</name>
+    <message>
+        <source>Mode</source>
+        <comment>PrefStack_Config_DateTime_Synchronization_Mode: mode selection title</comment>
+        <translation>Modus</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Devices</name>
+    <message>
+        <source>Devices</source>
+        <comment>PrefStack_Config_Devices: devices list title</comment>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <comment>Serial number in device list delegate subtitle</comment>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Device not paired!</source>
+        <comment>PrefStack_Config_Devices:Selected device not paired message</comment>
+        <translation>Gerät nicht gekoppelt!</translation>
+    </message>
+    <message>
+        <source>Pair the device to connect, or switch to offline mode to edit offline</source>
+        <comment>PrefStack_Config_Devices: Selected device not paired description</comment>
+        <translation>Koppeln Sie das Gerät, um sich zu verbinden, oder wechseln Sie in den Offline-Modus, um offline zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Incomplete device information!</source>
+        <comment>PrefStack_Config_Devices: Selected device in local mode without hostname message</comment>
+        <translation>Unvollständige Geräteinformationen!</translation>
+    </message>
+    <message>
+        <source>Cannot connect in local mode without hostname and without IP address; please redo pairing and retry</source>
+        <comment>PrefStack_Config_Devices: Selected device in local mode without hostname description</comment>
+        <translation>Im lokalen Modus ist ohne Hostnamen und ohne IP-Adresse keine Verbindung möglich; bitte koppeln Sie das Gerät erneut und versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>Delete device %1?</source>
+        <comment>PrefStack_Config_Devices: Delete device prompt title</comment>
+        <translation>Gerät %1 löschen?</translation>
+    </message>
+    <message>
+        <source>The device's pairing and its files on this computer are deleted with it.</source>
+        <comment>PrefStack_Config_Devices: Delete device prompt description</comment>
+        <translation>Die Kopplung des Geräts und seine Dateien auf diesem Computer werden mit ihm gelöscht.</translation>
+    </message>
+    <message>
+        <source>The device has offline changes that were not sent yet: they are lost with its files on this computer.</source>
+        <comment>PrefStack_Config_Devices: Delete device with pending offline changes prompt description</comment>
+        <translation>Das Gerät hat Offline-Änderungen, die noch nicht gesendet wurden: Sie gehen mit seinen Dateien auf diesem Computer verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Device_Detail</name>
+    <message>
+        <source>Add device</source>
+        <comment>PrefStack_Config_Device_Detail: Add device title</comment>
+        <translation>Gerät hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>PrefStack_Config_Device_Detail: Name required msg title</comment>
+        <translation>Name erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <comment>PrefStack_Config_Device_Detail: Name required msg description</comment>
+        <translation>Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Address required!</source>
+        <comment>PrefStack_Config_Device_Detail: Adress required msg title</comment>
+        <translation>Adresse erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address or click on the magnifier icon to use the discovery</source>
+        <comment>PrefStack_Config_Device_Detail: Address required msg description</comment>
+        <translation>Bitte geben Sie eine gültige IP-Adresse ein oder klicken Sie auf das Lupensymbol, um die Gerätesuche zu verwenden</translation>
+    </message>
+    <message>
+        <source>Enter pairing code</source>
+        <comment>Enter pairing code title</comment>
+        <translation>Kopplungscode eingeben</translation>
+    </message>
+    <message>
+        <source>Max. tries exceeded!</source>
+        <comment>Enter pairing code max. tries esceeded title</comment>
+        <translation>Maximale Anzahl an Versuchen überschritten!</translation>
+    </message>
+    <message>
+        <source>Too much tries to input pairing code, please restart the pairing process on %1</source>
+        <comment>Enter pairing code max. tries esceeded subtitle</comment>
+        <translation>Zu viele Versuche, den Kopplungscode einzugeben; bitte starten Sie die Kopplung auf %1 neu</translation>
+    </message>
+    <message>
+        <source>Device not in pairing mode!</source>
+        <comment>Device not in pairing mode title</comment>
+        <translation>Gerät nicht im Kopplungsmodus!</translation>
+    </message>
+    <message>
+        <source>Please start the pairing procedure on your %1 and retry</source>
+        <comment>Device not in pairing mode description</comment>
+        <translation>Bitte starten Sie die Kopplung an Ihrem %1 und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Pairing failed!</source>
+        <comment>Impossible to add device on user device title</comment>
+        <translation>Kopplung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Not possible to add devcie, retry</source>
+        <comment>Impossible to add device on user device description</comment>
+        <translation>Das Gerät kann nicht hinzugefügt werden, bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Unpair device %1 now?</source>
+        <comment>PrefStack_Config_Device_Detail: Unpair device prompt title</comment>
+        <translation>Kopplung mit Gerät %1 jetzt aufheben?</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>PrefStack_Config_Device_Detail: Address title</comment>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Enter device address or use discovery</source>
+        <comment>PrefStack_Config_Device_Detail: Device address placeholder</comment>
+        <translation>Geräteadresse eingeben oder Gerätesuche verwenden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Device_Detail: Name title</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter device name</source>
+        <comment>PrefStack_Config_Device_Detail: Device name placeholder</comment>
+        <translation>Gerätenamen eingeben</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <comment>PrefStack_Config_Device_Detail: Serial number title</comment>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Offline programming mode</source>
+        <comment>PrefStack_Config_Device_Detail: Enable offline programming mode title</comment>
+        <translation>Offline-Programmiermodus</translation>
+    </message>
+    <message>
+        <source>Edit configuration offline</source>
+        <comment>PrefStack_Config_Device_Detail: Enable offline mode description</comment>
+        <translation>Konfiguration offline bearbeiten</translation>
+    </message>
+    <message>
+        <source>Default device</source>
+        <comment>PrefStack_Config_Device_Detail: Default device title</comment>
+        <translation>Standardgerät</translation>
+    </message>
+    <message>
+        <source>Load this device at startup and connect</source>
+        <comment>PrefStack_Config_Device_Detail: Default device description</comment>
+        <translation>Dieses Gerät beim Start laden und verbinden</translation>
+    </message>
+    <message>
+        <source>Connection mode</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode title</comment>
+        <translation>Verbindungsmodus</translation>
+    </message>
+    <message>
+        <source>Connect locally or over cloud</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode description</comment>
+        <translation>Lokal oder über die Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Pair device</source>
+        <comment>PrefStack_Config_Device_Detail: Pair device title</comment>
+        <translation>Gerät koppeln</translation>
+    </message>
+    <message>
+        <source>Click to start pairing procedure</source>
+        <comment>PrefStack_Config_Device_Detail: Pair device description</comment>
+        <translation>Klicken, um die Kopplung zu starten</translation>
+    </message>
+    <message>
+        <source>Unpair device</source>
+        <comment>PrefStack_Config_Device_Detail: Unpair device title</comment>
+        <translation>Gerätekopplung aufheben</translation>
+    </message>
+    <message>
+        <source>Click to remove pairing data</source>
+        <comment>PrefStack_Config_Device_Detail: Unpair device description</comment>
+        <translation>Klicken, um die Kopplungsdaten zu entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Device_Detail_Con_Sel</name>
+    <message>
+        <source>Connection mode</source>
+        <comment>PrefStack_Config_Device_Detail_Connection_selection: Connection mode selection title</comment>
+        <translation>Verbindungsmodus</translation>
+    </message>
+    <message>
+        <source>Connect over %1 cloud</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode cloud subtitle</comment>
+        <translation>Über die %1-Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Connect locally to %1 (local network only!)</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode local subtitle</comment>
+        <translation>Lokal mit %1 verbinden (nur im lokalen Netzwerk!)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu</name>
+    <message>
+        <source>Visualisation</source>
+        <comment>PrefStack_Config_Visu: Configuration visualisation title</comment>
+        <translation>Visualisierung</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Config_Visu: Design title</comment>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Customize look &amp; feel</source>
+        <comment>PrefStack_Config_Visu: design subtitle</comment>
+        <translation>Aussehen anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Design</name>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Config_Visu_Design: Configuration design title</comment>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode dynamic</comment>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode fixed</comment>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Grid mode</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode title</comment>
+        <translation>Rastermodus</translation>
+    </message>
+    <message>
+        <source>Main layout grid mode</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode subtitle</comment>
+        <translation>Rastermodus des Hauptlayouts</translation>
+    </message>
+    <message>
+        <source>Show date/time</source>
+        <comment>PrefStack_Config_Visu_Design: Show date time title</comment>
+        <translation>Datum/Uhrzeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Show date/time information</source>
+        <comment>PrefStack_Config_Visu_Design: Show date time subtitle</comment>
+        <translation>Datum und Uhrzeit in der Kopfzeile anzeigen</translation>
+    </message>
+    <message>
+        <source>Outdoor temperature</source>
+        <comment>PrefStack_Config_Visu_Design: Outdoor temperature title</comment>
+        <translation>Außentemperatur</translation>
+    </message>
+    <message>
+        <source>Outdoor temperature information</source>
+        <comment>PrefStack_Config_Visu_Design: Outdoor temperature subtitle</comment>
+        <translation>Außentemperatur anzeigen</translation>
+    </message>
+    <message>
+        <source>Indoor temperature</source>
+        <comment>PrefStack_Config_Visu_Design: Indoor temperature title</comment>
+        <translation>Innentemperatur</translation>
+    </message>
+    <message>
+        <source>Indoor temperature information</source>
+        <comment>PrefStack_Config_Visu_Design: Indoor temperature subtitle</comment>
+        <translation>Innentemperatur anzeigen</translation>
+    </message>
+    <message>
+        <source>Single room</source>
+        <comment>PrefStack_Config_Visu_Design: Single room mode title</comment>
+        <translation>Einzelraum</translation>
+    </message>
+    <message>
+        <source>Enable single room mode </source>
+        <comment>PrefStack_Config_Visu_Design: Single room mode subtitle</comment>
+        <translation>Einzelraummodus einschalten </translation>
+    </message>
+    <message>
+        <source>Create new empty room</source>
+        <comment>PrefStack_Config_Visu_Design: Single room selection create new empty room</comment>
+        <translation>Neuen leeren Raum anlegen</translation>
+    </message>
+    <message>
+        <source>Choose which room to use in single room mode (all other rooms will be deleted)</source>
+        <comment>PrefStack_Config_Visu_Design: Single room selection header</comment>
+        <translation>Wählen Sie den Raum für den Einzelraummodus (alle anderen Räume werden gelöscht)</translation>
+    </message>
+    <message>
+        <source>Room could not be added!</source>
+        <comment>PrefStack_Config_Visu_Design: Single room add failed title</comment>
+        <translation>Raum konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>The core did not confirm the new room; no room was deleted. Please try again.</source>
+        <comment>PrefStack_Config_Visu_Design: Single room add failed description</comment>
+        <translation>Der Server hat den neuen Raum nicht bestätigt; es wurde kein Raum gelöscht. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Design_Selection_View</name>
+    <message>
+        <source>grid mode</source>
+        <comment>PrefStack_Config_Design_Selection_View: Design grid mode selection title</comment>
+        <translation>Rastermodus</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <comment>PrefStack_Config_Design_Selection_View: Fixed grid title</comment>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Fixed grid</source>
+        <comment>PrefStack_Config_Design_Selection_View: Fixed grid subtitle</comment>
+        <translation>Festes Raster</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>PrefStack_Config_Design_Selection_View: Dynamic grid title</comment>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>Dynamic grid</source>
+        <comment>PrefStack_Config_Design_Selection_View: Dynamic grid subtitle</comment>
+        <translation>Dynamisches Raster</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail</name>
+    <message>
+        <source>Add room</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Add room title</comment>
+        <translation>Raum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name title</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter room name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name placeholder</comment>
+        <translation>Raumnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room description title</comment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room description placeholder</comment>
+        <translation>Beschreibung eingeben</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room background title</comment>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Room main functions</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main functions title</comment>
+        <translation>Hauptfunktionen des Raums</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room generic title</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Room name is required!</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name required title</comment>
+        <translation>Raumname erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a room name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name required description</comment>
+        <translation>Bitte geben Sie einen Raumnamen ein</translation>
+    </message>
+    <message>
+        <source>Room could not be added!</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room add failed title</comment>
+        <translation>Raum konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>The core did not confirm the new room. Please check the connection and save again.</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room add failed description</comment>
+        <translation>Der Server hat den neuen Raum nicht bestätigt. Bitte prüfen Sie die Verbindung und speichern Sie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Bkg</name>
+    <message>
+        <source>Background</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Bkg: Room background header</comment>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Bkg: Room background picture title</comment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Bkg: Room background colour title</comment>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Main_Func</name>
+    <message>
+        <source>Main functions</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Main_Func: Room main functions header</comment>
+        <translation>Hauptfunktionen</translation>
+    </message>
+    <message>
+        <source>Visibility for unauthorized</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main functions visibility title</comment>
+        <translation>Sichtbarkeit für Unberechtigte</translation>
+    </message>
+    <message>
+        <source>Show main functions to not authorized users</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main functions visibility subtitle</comment>
+        <translation>Hauptfunktionen auch nicht berechtigten Benutzern zeigen</translation>
+    </message>
+    <message>
+        <source>Main lights</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main lights title</comment>
+        <translation>Hauptlicht</translation>
+    </message>
+    <message>
+        <source>Enable main light switch</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main lights subtitle</comment>
+        <translation>Zentralen Lichtschalter einschalten</translation>
+    </message>
+    <message>
+        <source>Main shutters</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main shutters title</comment>
+        <translation>Zentrale Rollläden</translation>
+    </message>
+    <message>
+        <source>Enable main shutters control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main shutters subtitle</comment>
+        <translation>Zentrale Rollladensteuerung einschalten</translation>
+    </message>
+    <message>
+        <source>Main music</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main music title</comment>
+        <translation>Zentrale Musik</translation>
+    </message>
+    <message>
+        <source>Enable main music play/pause control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main music subtitle</comment>
+        <translation>Zentrale Wiedergabe/Pause einschalten</translation>
+    </message>
+    <message>
+        <source>Room temperature</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room temperature title</comment>
+        <translation>Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>Enable room temperature label</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room temperature subtitle</comment>
+        <translation>Anzeige der Raumtemperatur einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Generic</name>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Generic: Room generic header</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Generic: Room permissions title</comment>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Visibile</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Generic: Room visible switch</comment>
+        <translation>Sichtbar</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Notifications</name>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Config_Notifications: Notifications config menu title</comment>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>PrefStack_Config_Notifications: Enable notifications</comment>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <comment>PrefStack_Config_Device_Notifications: Enable notifications subtitle</comment>
+        <translation>Benachrichtigungen aktivieren</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Config_Notifications: Notifications list</comment>
+        <translation>Benachrichtigungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Notifications_List</name>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Config_Notifications: Notifications config menu title</comment>
+        <translation>Benachrichtigungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Notifications_Detail</name>
+    <message>
+        <source>New notification</source>
+        <comment>PrefStack_Config_Notifications_Detail: New notification title</comment>
+        <translation>Neue Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>Notification name required title</comment>
+        <translation>Name erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the notification</source>
+        <comment>Notification name required description</comment>
+        <translation>Bitte geben Sie einen Namen für die Benachrichtigung ein</translation>
+    </message>
+    <message>
+        <source>Message required!</source>
+        <comment>Notification message required title</comment>
+        <translation>Nachricht erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter the message for the notification</source>
+        <comment>Notification message required description</comment>
+        <translation>Bitte geben Sie die Nachricht der Benachrichtigung ein</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name of the notification</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>The verbosity of the notification</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <comment>Notification verbosity info</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <comment>Notification verbosity warning</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <comment>Notification verbosity alarm</comment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>Determines if the notification is enabled</comment>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>The message of the notification</comment>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <comment>The paramters of the notification</comment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <comment>Show Notification as popup</comment>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <comment>Play sound when Notification occurs</comment>
+        <translation>Ton</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Rules</name>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Rules: Rules config menu title</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <comment>PrefStack_Config_Rules: Rule deletion waiting for the core</comment>
+        <translation>Wird gelöscht...</translation>
+    </message>
+    <message>
+        <source>Rule not deleted</source>
+        <comment>PrefStack_Config_Rules: Rule deletion failed title</comment>
+        <translation>Regel nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the deletion of the rule "%1". The rule is kept; please try again.</source>
+        <comment>PrefStack_Config_Rules: Rule deletion failed description</comment>
+        <translation>Der Server hat das Löschen der Regel "%1" nicht bestätigt. Die Regel bleibt erhalten; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server, so the rule cannot be deleted now.</source>
+        <comment>PrefStack_Config_Rules: Rule deletion without connection description</comment>
+        <translation>Es besteht keine Verbindung zum Server, daher kann die Regel jetzt nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Rules_Detail</name>
+    <message>
+        <source>New rule</source>
+        <comment>PrefStack_Config_Rules_Detail: New rule title</comment>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <comment>PrefStack_Config_Rules_Detail: Choose the entity of a condition</comment>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>Rule name required title</comment>
+        <translation>Name erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the rules</source>
+        <comment>Rule name required description</comment>
+        <translation>Bitte geben Sie einen Namen für die Regel ein</translation>
+    </message>
+    <message>
+        <source>Invalid if condition</source>
+        <comment>Invalid if condition title</comment>
+        <translation>Ungültige Wenn-Bedingung</translation>
+    </message>
+    <message>
+        <source>Please correct the if condition</source>
+        <comment>Invalid if condition description</comment>
+        <translation>Bitte korrigieren Sie die Wenn-Bedingung</translation>
+    </message>
+    <message>
+        <source>Invalid then condition</source>
+        <comment>Invalid then condition title</comment>
+        <translation>Ungültige Dann-Zuweisung</translation>
+    </message>
+    <message>
+        <source>Please correct the then condition</source>
+        <comment>Invalid then condition description</comment>
+        <translation>Bitte korrigieren Sie die Dann-Zuweisung</translation>
+    </message>
+    <message>
+        <source>Invalid else condition</source>
+        <comment>Invalid else condition title</comment>
+        <translation>Ungültige Sonst-Zuweisung</translation>
+    </message>
+    <message>
+        <source>Please correct the else condition</source>
+        <comment>Invalid else condition description</comment>
+        <translation>Bitte korrigieren Sie die Sonst-Zuweisung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name of the rule</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>The type of the rule</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>on demand</source>
+        <comment>Rule type: on demand</comment>
+        <translation>auf Anforderung</translation>
+    </message>
+    <message>
+        <source>trigger</source>
+        <comment>Rule type: trigger</comment>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>on value change</source>
+        <comment>Rule type: on value change</comment>
+        <translation>bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>Determines if the rule is enabled</comment>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>If</source>
+        <comment>PrefStack_Config_Rules_Detail: If condition group</comment>
+        <translation>Wenn</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <comment>PrefStack_Config_Rules_Detail: Conditions joined by and</comment>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <comment>PrefStack_Config_Rules_Detail: Conditions joined by or</comment>
+        <translation>ODER</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <comment>PrefStack_Config_Rules_Detail: Then assignment group</comment>
+        <translation>Dann</translation>
+    </message>
+    <message>
+        <source>Else</source>
+        <comment>PrefStack_Config_Rules_Detail: Else assignment group</comment>
+        <translation>Sonst</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail</name>
+    <message>
+        <source>Add Element</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: add element in wizard mode title</comment>
+        <translation>Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Choose element type in wizard mode</comment>
+        <translation>Typ wählen</translation>
+    </message>
+    <message>
+        <source>Invalid value for parameter:</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid value for parameter title</comment>
+        <translation>Ungültiger Wert für Parameter:</translation>
+    </message>
+    <message>
+        <source>Invalid datapoint type!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid datapoint type title</comment>
+        <translation>Ungültiger Datenpunkttyp!</translation>
+    </message>
+    <message>
+        <source>Select a valid datapoint type in paramteres menu and retry</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid datapoint type description</comment>
+        <translation>Wählen Sie im Parametermenü einen gültigen Datenpunkttyp und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Element name is required!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element name is required title</comment>
+        <translation>Elementname erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the element</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element name is required description</comment>
+        <translation>Bitte geben Sie einen Namen für das Element ein</translation>
+    </message>
+    <message>
+        <source>Element type is required!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element type is required title</comment>
+        <translation>Elementtyp erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please choose the element type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element type is required description</comment>
+        <translation>Bitte wählen Sie den Elementtyp</translation>
+    </message>
+    <message>
+        <source>Parameter "type" is required!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Parameter type is required title</comment>
+        <translation>Parameter „Typ“ erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please choose a type in parameter menu</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Parameter type is required description</comment>
+        <translation>Bitte wählen Sie im Parametermenü einen Typ</translation>
+    </message>
+    <message>
+        <source>Invalid value for KNX scene!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid KNX scene number title</comment>
+        <translation>Ungültiger Wert für KNX-Szene!</translation>
+    </message>
+    <message>
+        <source>Please set a valid value 1-64</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid KNX scene number description</comment>
+        <translation>Bitte geben Sie einen gültigen Wert von 1 bis 64 ein</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Offset step parameter label</comment>
+        <translation>Offset-Schrittweite</translation>
+    </message>
+    <message>
+        <source>Offset min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Offset min. value parameter label</comment>
+        <translation>Offset Minimalwert</translation>
+    </message>
+    <message>
+        <source>Offset max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Offset max. value parameter label</comment>
+        <translation>Offset Maximalwert</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Decimals parameter label</comment>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Min. value parameter label</comment>
+        <translation>Minimalwert</translation>
+    </message>
+    <message>
+        <source>Max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Max. value parameter label</comment>
+        <translation>Maximalwert</translation>
+    </message>
+    <message>
+        <source>Tick step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Tick step parameter label</comment>
+        <translation>Skalenschritt</translation>
+    </message>
+    <message>
+        <source>Value step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Value step parameter label</comment>
+        <translation>Wertschritt</translation>
+    </message>
+    <message>
+        <source>No action defined!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: No action defined title</comment>
+        <translation>Keine Aktion festgelegt!</translation>
+    </message>
+    <message>
+        <source>Define a valid value for pressed and/or released action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: No action defined description</comment>
+        <translation>Legen Sie einen gültigen Wert für Drücken und/oder Loslassen fest</translation>
+    </message>
+    <message>
+        <source>Element not saved!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element not added title</comment>
+        <translation>Element nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new element. Please check the connection and save again</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element not added description</comment>
+        <translation>Der Server hat das neue Element nicht bestätigt. Bitte prüfen Sie die Verbindung und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element name title</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter element name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name placeholder</comment>
+        <translation>Elementnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element description title</comment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element description placeholder</comment>
+        <translation>Beschreibung eingeben</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: element type title</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element parameter title</comment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element generic settings title</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element Lock settings title</comment>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Presence simulation</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element presence simulation settings title</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Type_Selection</name>
+    <message>
+        <source>Tpye</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Type_Selection: title</comment>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Generic</name>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element generic sector title</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element preference permissions title</comment>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Visibile</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element visible switch</comment>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Enable scheduling</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable scheduling switch</comment>
+        <translation>Zeitsteuerung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable sequences</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable sequences switch</comment>
+        <translation>Sequenzen aktivieren</translation>
+    </message>
+    <message>
+        <source>Status only mode</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable status only mode switch title</comment>
+        <translation>Nur-Status-Modus</translation>
+    </message>
+    <message>
+        <source>Show only status feedback, no actions enabled</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable status only mode switch description</comment>
+        <translation>Nur Statusrückmeldung anzeigen, keine Aktionen möglich</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Auth</name>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: permissions title</comment>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Override default permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Override default permissions title</comment>
+        <translation>Standardberechtigungen überschreiben</translation>
+    </message>
+    <message>
+        <source>Replace default user permissions with custom permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Override default permissions description</comment>
+        <translation>Standardberechtigungen der Benutzer durch eigene ersetzen</translation>
+    </message>
+    <message>
+        <source>Customize user permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Customize user permissions description</comment>
+        <translation>Benutzerberechtigungen anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Lock</name>
+    <message>
+        <source>Locked</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Locked status</comment>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Unlocked status</comment>
+        <translation>Entsperrt</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Element Lock sector title</comment>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Enable lock</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Enable lock switch title</comment>
+        <translation>Sperre aktivieren</translation>
+    </message>
+    <message>
+        <source>Lock element for user interaction</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Enable lock switch description</comment>
+        <translation>Element für Bedienung sperren</translation>
+    </message>
+    <message>
+        <source>Invert lock value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Invert lock value switch title</comment>
+        <translation>Sperrwert invertieren</translation>
+    </message>
+    <message>
+        <source>Lock behaviour</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Lock behaviour selection title</comment>
+        <translation>Verhalten bei Sperre</translation>
+    </message>
+    <message>
+        <source>Behaviour when locking element</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Lock behaviour selection description</comment>
+        <translation>Verhalten beim Sperren des Elements</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Lock_Behaviour</name>
+    <message>
+        <source>No action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock_Behaviour: No action</comment>
+        <translation>Keine Aktion</translation>
+    </message>
+    <message>
+        <source>Lock behaviour</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock_Behaviour: Lock behaviour sector title</comment>
+        <translation>Verhalten bei Sperre</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Parameters</name>
+    <message>
+        <source>Offset step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset step</comment>
+        <translation>Offset-Schrittweite</translation>
+    </message>
+    <message>
+        <source>Offset min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset min. value</comment>
+        <translation>Offset Min.-Wert</translation>
+    </message>
+    <message>
+        <source>Offset max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset max. value</comment>
+        <translation>Offset Max.-Wert</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider decimals</comment>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider min. value</comment>
+        <translation>Min.-Wert</translation>
+    </message>
+    <message>
+        <source>Max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider max. value</comment>
+        <translation>Max.-Wert</translation>
+    </message>
+    <message>
+        <source>Tick step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider tick step</comment>
+        <translation>Skalenschritt</translation>
+    </message>
+    <message>
+        <source>Value step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider value step</comment>
+        <translation>Werteschritt</translation>
+    </message>
+    <message>
+        <source>Single datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB single datapoint</comment>
+        <translation>Einzelner Datenpunkt</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB single datapoint format</comment>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Multiple datapoints</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB multiple datapoints</comment>
+        <translation>Mehrere Datenpunkte</translation>
+    </message>
+    <message>
+        <source> -R-G-B-</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB multiple datapoints format</comment>
+        <translation> -R-G-B-</translation>
+    </message>
+    <message>
+        <source>Choose type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: On/Off choose control type</comment>
+        <translation>Typ wählen</translation>
+    </message>
+    <message>
+        <source>Choose icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Choose icon</comment>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Choose datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Choose BAOS datapoint type</comment>
+        <translation>Datenpunkttyp wählen</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: title</comment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Control type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: On/Off control type</comment>
+        <translation>Steuerungstyp</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: On/Off invert UI</comment>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Stoppable</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Sequence stoppable</comment>
+        <translation>Abbrechbar</translation>
+    </message>
+    <message>
+        <source>Enable stopping a sequence during execution</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Sequence stoppable subtitle</comment>
+        <translation>Abbrechen einer Sequenz während der Ausführung erlauben</translation>
+    </message>
+    <message>
+        <source>Enable sequence button</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Sequence enable smart button</comment>
+        <translation>Sequenztaste aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable learning</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: KNX scenario enable learning</comment>
+        <translation>Lernen aktivieren</translation>
+    </message>
+    <message>
+        <source>Scene number</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: KNX scenario number</comment>
+        <translation>Szenennummer</translation>
+    </message>
+    <message>
+        <source>Enter value (1-64)</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: KNX scenario number placeholder</comment>
+        <translation>Wert eingeben (1-64)</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat operation mode type</comment>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Enable Operation mode bits</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable operation mode bits</comment>
+        <translation>Betriebsart-Bits aktivieren</translation>
+    </message>
+    <message>
+        <source>Change operation mode by single bit values</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable operation mode bits subtitle</comment>
+        <translation>Betriebsart über einzelne Bitwerte umschalten</translation>
+    </message>
+    <message>
+        <source>Fan type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat fan type</comment>
+        <translation>Lüftertyp</translation>
+    </message>
+    <message>
+        <source>Invert fan auto/man</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat invert fan auto/man</comment>
+        <translation>Lüfter Auto/Manuell invertieren</translation>
+    </message>
+    <message>
+        <source>0=man  1=auto</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat fan auto/man inverted subtitle</comment>
+        <translation>0=manuell  1=auto</translation>
+    </message>
+    <message>
+        <source>0=auto  1=man</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat fan auto/man subtitle</comment>
+        <translation>0=auto  1=manuell</translation>
+    </message>
+    <message>
+        <source>Enable setpoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable setpoint</comment>
+        <translation>Sollwert aktivieren</translation>
+    </message>
+    <message>
+        <source>Shared setpoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat shared setpoint</comment>
+        <translation>Gemeinsamer Sollwert</translation>
+    </message>
+    <message>
+        <source>Same setpoint shared for heating and cooling</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat shared setpoint subtitle</comment>
+        <translation>Derselbe Sollwert für Heizen und Kühlen</translation>
+    </message>
+    <message>
+        <source>Enable humidity</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable humidity</comment>
+        <translation>Luftfeuchte aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable eff. setpoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable effective setpoint</comment>
+        <translation>Effektiven Sollwert aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable status icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable heating/cooling status icon</comment>
+        <translation>Statussymbol aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable heating/cooling switch</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable heating/cooling switch</comment>
+        <translation>Umschaltung Heizen/Kühlen aktivieren</translation>
+    </message>
+    <message>
+        <source>Invert cooling/heating</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat invert cooling/heating</comment>
+        <translation>Kühlen/Heizen invertieren</translation>
+    </message>
+    <message>
+        <source>0=heating  1=cooling</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat cooling/heating inverted subtitle</comment>
+        <translation>0=Heizen  1=Kühlen</translation>
+    </message>
+    <message>
+        <source>0=cooling  1=heating</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat cooling/heating subtitle</comment>
+        <translation>0=Kühlen  1=Heizen</translation>
+    </message>
+    <message>
+        <source>Enable setpoint offset</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable setpoint offset</comment>
+        <translation>Sollwertverschiebung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enter step value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset step placeholder</comment>
+        <translation>Schrittweite eingeben</translation>
+    </message>
+    <message>
+        <source>Enter min. offset value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset min. value placeholder</comment>
+        <translation>Min. Offset eingeben</translation>
+    </message>
+    <message>
+        <source>Enter max. offset value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset max. value placeholder</comment>
+        <translation>Max. Offset eingeben</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider BAOS Datapoint type selection</comment>
+        <translation>Datenpunkttyp</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider icon selection</comment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider controls selection</comment>
+        <translation>Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider measure unit</comment>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Enter measure unit</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider measure unit placeholder</comment>
+        <translation>Maßeinheit eingeben</translation>
+    </message>
+    <message>
+        <source>Enter decimals</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider decimals placeholder</comment>
+        <translation>Nachkommastellen eingeben</translation>
+    </message>
+    <message>
+        <source>Label min.</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label min.</comment>
+        <translation>Beschriftung Min.</translation>
+    </message>
+    <message>
+        <source>Enter label for min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label min. placeholder</comment>
+        <translation>Beschriftung für den Min.-Wert eingeben</translation>
+    </message>
+    <message>
+        <source>Label max.</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label max.</comment>
+        <translation>Beschriftung Max.</translation>
+    </message>
+    <message>
+        <source>Enter label for max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label max. placeholder</comment>
+        <translation>Beschriftung für den Max.-Wert eingeben</translation>
+    </message>
+    <message>
+        <source>Enter slider min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider min. value placeholder</comment>
+        <translation>Min.-Wert des Schiebereglers eingeben</translation>
+    </message>
+    <message>
+        <source>Enter slider max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider max. value placeholder</comment>
+        <translation>Max.-Wert des Schiebereglers eingeben</translation>
+    </message>
+    <message>
+        <source>Enter slider tick step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider tick step placeholder</comment>
+        <translation>Skalenschritt des Schiebereglers eingeben</translation>
+    </message>
+    <message>
+        <source>Enter slider value step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider value step placeholder</comment>
+        <translation>Werteschritt des Schiebereglers eingeben</translation>
+    </message>
+    <message>
+        <source>Invert play/pause</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music invert play/pause</comment>
+        <translation>Wiedergabe/Pause invertieren</translation>
+    </message>
+    <message>
+        <source>0=play 1=pause</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music play/pause inverted subtitle</comment>
+        <translation>0=Wiedergabe 1=Pause</translation>
+    </message>
+    <message>
+        <source>0=pause 1=play</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music play/pause subtitle</comment>
+        <translation>0=Pause 1=Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Enable volume control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music enable volume control</comment>
+        <translation>Lautstärkeregelung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable previous/next controls</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music enable previous/next controls</comment>
+        <translation>Zurück/Weiter aktivieren</translation>
+    </message>
+    <message>
+        <source>"Previous" value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music previous value</comment>
+        <translation>Wert für „Zurück“</translation>
+    </message>
+    <message>
+        <source>"Next" value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music next value</comment>
+        <translation>Wert für „Weiter“</translation>
+    </message>
+    <message>
+        <source>Enable track information</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music enable track information</comment>
+        <translation>Titelinformationen aktivieren</translation>
+    </message>
+    <message>
+        <source>send "1"</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music previous/next value on subtitle</comment>
+        <translation>„1“ senden</translation>
+    </message>
+    <message>
+        <source>send "0"</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music previous/next value off subtitle</comment>
+        <translation>„0“ senden</translation>
+    </message>
+    <message>
+        <source>Enable white colour</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable white colour</comment>
+        <translation>Weiß aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable slider for white colour control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable white colour subtitle</comment>
+        <translation>Schieberegler für Weiß aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable dimming</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable dimming</comment>
+        <translation>Dimmen aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable slider for dimming control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable dimming subtitle</comment>
+        <translation>Schieberegler zum Dimmen aktivieren</translation>
+    </message>
+    <message>
+        <source>RGB datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB datapoint mode</comment>
+        <translation>RGB-Datenpunkt</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button BAOS Datapoint type selection</comment>
+        <translation>Datenpunkttyp</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button Icon selection</comment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Value when pressed</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button pressed value</comment>
+        <translation>Wert beim Drücken</translation>
+    </message>
+    <message>
+        <source>Enter value for button pressed action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button pressed value placeholder</comment>
+        <translation>Wert für das Drücken der Taste eingeben</translation>
+    </message>
+    <message>
+        <source>Value when released</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button released value</comment>
+        <translation>Wert beim Loslassen</translation>
+    </message>
+    <message>
+        <source>Enter value for button released action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button released value placeholder</comment>
+        <translation>Wert für das Loslassen der Taste eingeben</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button label</comment>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Enter button label</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button label placeholder</comment>
+        <translation>Tastenbeschriftung eingeben</translation>
+    </message>
+    <message>
+        <source>Up/down slider control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Venetian blind position slider control</comment>
+        <translation>Schieberegler Auf/Ab</translation>
+    </message>
+    <message>
+        <source>Lamellae slider control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Venetian blind lamellae slider control</comment>
+        <translation>Schieberegler Lamellen</translation>
+    </message>
+    <message>
+        <source>Lamellae step control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Venetian blind lamellae step control</comment>
+        <translation>Lamellen schrittweise</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Selection_View</name>
+    <message>
+        <source>Unknown</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: unknown selection title</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>On/Off control type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: On/Off control type title</comment>
+        <translation>Ein/Aus-Steuerungstyp</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider icon title</comment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider controls title</comment>
+        <translation>Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider datapoint type title</comment>
+        <translation>Datenpunkttyp</translation>
+    </message>
+    <message>
+        <source>Fan type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Thermostat fan type title</comment>
+        <translation>Lüftertyp</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Thermostat operation mode title</comment>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>RGB datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB datapoint mode title</comment>
+        <translation>RGB-Datenpunkt</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button icon title</comment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button datapoint type title</comment>
+        <translation>Datenpunkttyp</translation>
+    </message>
+    <message>
+        <source>Pressed value</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button pressed value title</comment>
+        <translation>Wert beim Drücken</translation>
+    </message>
+    <message>
+        <source>Released value</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button released value title</comment>
+        <translation>Wert beim Loslassen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider all controls</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Only slider</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider only slider control</comment>
+        <translation>Nur Schieberegler</translation>
+    </message>
+    <message>
+        <source>Only Value</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider only value control</comment>
+        <translation>Nur Wert</translation>
+    </message>
+    <message>
+        <source>Multiple datapoints</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB multiple datapoints</comment>
+        <translation>Mehrere Datenpunkte</translation>
+    </message>
+    <message>
+        <source>-R-G-B-</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB multiple datapoints format</comment>
+        <translation>-R-G-B-</translation>
+    </message>
+    <message>
+        <source>Single datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB single datapoint</comment>
+        <translation>Einzelner Datenpunkt</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB single datapoint format</comment>
+        <translation>RGB</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Functions</name>
+    <message>
+        <source>Functions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Functions: title</comment>
+        <translation>Funktionen</translation>
+    </message>
+</context>
 </TS>

@@ -6352,4 +6352,2161 @@ Do you really want to delete the driver?</source>
         <translation>DESCARTAR</translation>
     </message>
 </context>
+<context>
+    <name>PrefStack_Config_Auth</name>
+    <message>
+        <source>User management</source>
+        <comment>PrefStack_Config_Auth: User management title</comment>
+        <translation>Gestión de usuarios</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>PrefStack_Config_Auth: users title</comment>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Manage users</source>
+        <comment>PrefStack_Config_Auth: users subtitle</comment>
+        <translation>Gestionar usuarios</translation>
+    </message>
+    <message>
+        <source>Permission matrix</source>
+        <comment>PrefStack_Config_Auth: permissions matrix title</comment>
+        <translation>Matriz de permisos</translation>
+    </message>
+    <message>
+        <source>Manage user permissions</source>
+        <comment>PrefStack_Config_Auth: permissions subtitle</comment>
+        <translation>Gestionar los permisos de los usuarios</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Auth_Users</name>
+    <message>
+        <source>Users</source>
+        <comment>PrefStack_Config_Auth_Users: Users title</comment>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Delete user?</source>
+        <comment>PrefStack_Config_Auth_Users: Delete user confirmation title</comment>
+        <translation>¿Eliminar usuario?</translation>
+    </message>
+    <message>
+        <source>The user "%1" can no longer log in with its PIN code.</source>
+        <comment>PrefStack_Config_Auth_Users: Delete user confirmation description</comment>
+        <translation>El usuario «%1» ya no podrá iniciar sesión con su código PIN.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Auth_User_Detail</name>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Auth_User_Detail: permissions title</comment>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name required title</comment>
+        <translation>¡Nombre obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please configure a valid name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name required message</comment>
+        <translation>Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>Name already in use!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name already in use title</comment>
+        <translation>¡El nombre ya está en uso!</translation>
+    </message>
+    <message>
+        <source>Please enter another name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name already in use message</comment>
+        <translation>Introduzca otro nombre</translation>
+    </message>
+    <message>
+        <source>PIN code required!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code required title</comment>
+        <translation>¡Código PIN obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please configure a valid PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code required message</comment>
+        <translation>Introduzca un código PIN válido</translation>
+    </message>
+    <message>
+        <source>Invalid PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Invalid PIN detected title</comment>
+        <translation>Código PIN no válido</translation>
+    </message>
+    <message>
+        <source>Please enter a valid PIN code with %1 to %2 digits</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Invalid PIN detected message</comment>
+        <translation>Introduzca un código PIN válido de %1 a %2 dígitos</translation>
+    </message>
+    <message>
+        <source>PIN codes not matching!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN codes not matching title</comment>
+        <translation>¡Los códigos PIN no coinciden!</translation>
+    </message>
+    <message>
+        <source>Please enter identical PIN codes</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN codes not matching message</comment>
+        <translation>Introduzca dos veces el mismo código PIN</translation>
+    </message>
+    <message>
+        <source>Failed to create PIN hash code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Failed to create PIN hash code title</comment>
+        <translation>No se pudo crear el hash del código PIN</translation>
+    </message>
+    <message>
+        <source>This PIN code cannot be used. Please choose another PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: Failed to create PIN hash code message</comment>
+        <translation>Este código PIN no se puede utilizar. Elija otro código PIN</translation>
+    </message>
+    <message>
+        <source>PIN already in use!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code already in use title</comment>
+        <translation>¡El código PIN ya está en uso!</translation>
+    </message>
+    <message>
+        <source>Please enter another PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: PIN code already in use message</comment>
+        <translation>Introduzca otro código PIN</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: name title</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <comment>PrefStack_Config_Auth_User_Detail: enter name placeholder</comment>
+        <translation>Introducir nombre</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: enter pin code title</comment>
+        <translation>Código PIN</translation>
+    </message>
+    <message>
+        <source>Enter PIN code (Numbers 0-9 only)</source>
+        <comment>PrefStack_Config_Auth_User_Detail: enter pin code placeholder</comment>
+        <translation>Introducir código PIN (solo números 0-9)</translation>
+    </message>
+    <message>
+        <source>Repeat PIN code</source>
+        <comment>PrefStack_Config_Auth_User_Detail: repeat pin code title</comment>
+        <translation>Repetir código PIN</translation>
+    </message>
+    <message>
+        <source>Enter PIN code again (Numbers 0-9 only)</source>
+        <comment>PrefStack_Config_Auth_User_Detail: repeat pin code placeholder</comment>
+        <translation>Introducir de nuevo el código PIN (solo números 0-9)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Auth_Permission</name>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Auth_Permission: Permissions title</comment>
+        <translation>Permisos</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Items</name>
+    <message>
+        <source>command</source>
+        <comment>PrefStack_Config_Visu_items: command address subtitle</comment>
+        <translation>comando</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <comment>PrefStack_Config_Visu_items: command group address subtitle</comment>
+        <translation>estado</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail</name>
+    <message>
+        <source>Add datapoint</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Add item title</comment>
+        <translation>Añadir punto de datos</translation>
+    </message>
+    <message>
+        <source>Choose driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Choose driver</comment>
+        <translation>Elegir controlador</translation>
+    </message>
+    <message>
+        <source>Choose datapoint type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Choose datapoint type</comment>
+        <translation>Elegir tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Datapoint name is required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, name is required text</comment>
+        <translation>¡Se requiere el nombre del punto de datos!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the datapoint</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, name is required description</comment>
+        <translation>Introduzca un nombre para el punto de datos</translation>
+    </message>
+    <message>
+        <source>Driver selection required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, driver is required text</comment>
+        <translation>¡Se requiere seleccionar un controlador!</translation>
+    </message>
+    <message>
+        <source>Please select a driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, driver is required description</comment>
+        <translation>Seleccione un controlador</translation>
+    </message>
+    <message>
+        <source>Datapoint type required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, DPT required text</comment>
+        <translation>¡Se requiere el tipo de punto de datos!</translation>
+    </message>
+    <message>
+        <source>Please select a datapoint type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, DPT required description</comment>
+        <translation>Seleccione un tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Command or status required!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, command or status is required text</comment>
+        <translation>¡Se requiere comando o estado!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid command or/and status definition</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, command and/or status is required description</comment>
+        <translation>Introduzca una definición válida de comando y/o estado</translation>
+    </message>
+    <message>
+        <source>Command address invalid!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, command address invalid format</comment>
+        <translation>¡Dirección de comando no válida!</translation>
+    </message>
+    <message>
+        <source>Status address invalid!</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: item details, status address invalid format</comment>
+        <translation>¡Dirección de estado no válida!</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint name title</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter datapoint name</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint placeholder</comment>
+        <translation>Introduzca el nombre del punto de datos</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint description title</comment>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint description placeholder</comment>
+        <translation>Introduzca una descripción</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint driver title</comment>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <source>Select driver for datapoint</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint driver subtitle</comment>
+        <translation>Seleccione el controlador del punto de datos</translation>
+    </message>
+    <message>
+        <source>Data point type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: datapoint type title</comment>
+        <translation>Tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Select datapoint type</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint type subtitle</comment>
+        <translation>Seleccione el tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint command title</comment>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Enter command address</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint command placeholder</comment>
+        <translation>Introduzca la dirección de comando</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint status title</comment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Enter status address</source>
+        <comment>PrefStack_Config_Visu_Item_Detail: Datapoint status placeholder</comment>
+        <translation>Introduzca la dirección de estado</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Item_Detail_PresSim</name>
+    <message>
+        <source>Record</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_PresSim: Presence simulation enable record title</comment>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <comment>PrefStack_Config_Visu_Item_Detail_PresSim: Presence simuation enable playback title</comment>
+        <translation>Reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Design_Gui_Func</name>
+    <message>
+        <source>Choose</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: Choose datapoint label</comment>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: remove button to unlink linked item</comment>
+        <translation>QUITAR</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func:Enable Outdoor temperature title</comment>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Datapoint</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: Outdoor temperature datapoint selection title</comment>
+        <translation>Punto de datos</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func:Enable Indoor temperature title</comment>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Datapoint</source>
+        <comment>PrefStack_Config_Visu_Design_Gui_Func: Indoor temperature datapoint selection title</comment>
+        <translation>Punto de datos</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client</name>
+    <message>
+        <source>App</source>
+        <comment>PrefStack_Client: client preference title</comment>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>PrefStack_Client: Client language title</comment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Change language</source>
+        <comment>PrefStack_Client: Client log subtitle</comment>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Client: Theme title</comment>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Change design</source>
+        <comment>PrefStack_Client: Theme subtitle</comment>
+        <translation>Cambiar diseño</translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <comment>PrefStack_Client: Autostart title</comment>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Automatically start %1</source>
+        <comment>PrefStack_Client: Autostart subtitle</comment>
+        <translation>Iniciar %1 automáticamente</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <comment>PrefStack_Client: Client log title</comment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Logging preferences</source>
+        <comment>PrefStack_Client: Client log subtitle</comment>
+        <translation>Preferencias de registro</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <comment>PrefStack_Client: Demo mode title</comment>
+        <translation>Modo demo</translation>
+    </message>
+    <message>
+        <source>Enable demo mode</source>
+        <comment>PrefStack_Client: Client log subtitle</comment>
+        <translation>Activar el modo demo</translation>
+    </message>
+    <message>
+        <source>Software update hint</source>
+        <comment>PrefStack_Client: software update title</comment>
+        <translation>Aviso de actualización de software</translation>
+    </message>
+    <message>
+        <source>Show software update hint at startup</source>
+        <comment>PrefStack_Client: Software update subtitle</comment>
+        <translation>Mostrar el aviso de actualización de software al iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Lang</name>
+    <message>
+        <source>Language</source>
+        <comment>PrefStack_Client_Langauge: language title</comment>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Client_Autostart</name>
+    <message>
+        <source>Autostart</source>
+        <comment>PrefStack_Client_Autostart: Selection title</comment>
+        <translation>Inicio automático</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime</name>
+    <message>
+        <source>Date/time</source>
+        <comment>PrefStack_Config_DateTime: Configuration date/time title</comment>
+        <translation>Fecha/hora</translation>
+    </message>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime: Astroclock title</comment>
+        <translation>Reloj astronómico</translation>
+    </message>
+    <message>
+        <source>Sunrise/sunset calculation</source>
+        <comment>PrefStack_Config_DateTime: Astroclock subtitle</comment>
+        <translation>Cálculo de la salida y la puesta del sol</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <comment>PrefStack_Config_DateTime: synchronization title</comment>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Date/time synchronization</source>
+        <comment>PrefStack_Config_DateTime: synchronization subtitle</comment>
+        <translation>Sincronización de fecha y hora</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Astroclock</name>
+    <message>
+        <source>Astronomical clock</source>
+        <comment>PrefStack_Config_DateTime: Configuration astroclock title</comment>
+        <translation>Reloj astronómico</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: settings title</comment>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Astronomical clock settings</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: settings subtitle</comment>
+        <translation>Ajustes del reloj astronómico</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: status title</comment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Astronomical clock status</source>
+        <comment>PrefStack_Config_DateTime_Astroclock: status subtitle</comment>
+        <translation>Estado del reloj astronómico</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Synchronization</name>
+    <message>
+        <source>Choose datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: Choose datapoint</comment>
+        <translation>Elegir punto de datos</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: invalid interval title</comment>
+        <translation>¡Valor no válido!</translation>
+    </message>
+    <message>
+        <source>Please enter at most %1 minutes for "%2"</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: invalid interval description</comment>
+        <translation>Introduzca como máximo %1 minutos para «%2»</translation>
+    </message>
+    <message>
+        <source>Date/time synchronization</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: Synchronization title</comment>
+        <translation>Sincronización de fecha y hora</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: remove button to unlink linked datapoint</comment>
+        <translation>QUITAR</translation>
+    </message>
+    <message>
+        <source>Enable date/time synchronization</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: enable synchronization title</comment>
+        <translation>Activar la sincronización de fecha y hora</translation>
+    </message>
+    <message>
+        <source>Synchronization mode</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: mode title</comment>
+        <translation>Modo de sincronización</translation>
+    </message>
+    <message>
+        <source>Time datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: datapoint time title</comment>
+        <translation>Punto de datos de hora</translation>
+    </message>
+    <message>
+        <source>Date datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: datapoint date title</comment>
+        <translation>Punto de datos de fecha</translation>
+    </message>
+    <message>
+        <source>Date/time datapoint</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: datapoint date-time title</comment>
+        <translation>Punto de datos de fecha/hora</translation>
+    </message>
+    <message>
+        <source>Send time interval</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: time interval</comment>
+        <translation>Intervalo de envío de la hora</translation>
+    </message>
+    <message>
+        <source>Send date interval</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date interval</comment>
+        <translation>Intervalo de envío de la fecha</translation>
+    </message>
+    <message>
+        <source>Send date-time interval</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date-time interval</comment>
+        <translation>Intervalo de envío de fecha y hora</translation>
+    </message>
+    <message>
+        <source>Enter interval in minutes (0=disabled)</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: time interval placeholder</comment>
+        <translation>Introduzca el intervalo en minutos (0=desactivado)</translation>
+    </message>
+    <message>
+        <source>Enter interval in minutes (0=disabled)</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date interval placeholder</comment>
+        <translation>Introduzca el intervalo en minutos (0=desactivado)</translation>
+    </message>
+    <message>
+        <source>Enter interval in minutes (0=disabled)</source>
+        <comment>PrefStack_Config_DateTime_Synchronization: date-time interval placeholder</comment>
+        <translation>Introduzca el intervalo en minutos (0=desactivado)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_DateTime_Synchronization_Mode</name>
+    <message>
+        <source>Mode</source>
+        <comment>PrefStack_Config_DateTime_Synchronization_Mode: mode selection title</comment>
+        <translation>Modo</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Devices</name>
+    <message>
+        <source>Devices</source>
+        <comment>PrefStack_Config_Devices: devices list title</comment>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <comment>Serial number in device list delegate subtitle</comment>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Device not paired!</source>
+        <comment>PrefStack_Config_Devices:Selected device not paired message</comment>
+        <translation>¡Dispositivo no emparejado!</translation>
+    </message>
+    <message>
+        <source>Pair the device to connect, or switch to offline mode to edit offline</source>
+        <comment>PrefStack_Config_Devices: Selected device not paired description</comment>
+        <translation>Empareje el dispositivo para conectarse o cambie al modo sin conexión para editar sin conexión</translation>
+    </message>
+    <message>
+        <source>Incomplete device information!</source>
+        <comment>PrefStack_Config_Devices: Selected device in local mode without hostname message</comment>
+        <translation>¡Información del dispositivo incompleta!</translation>
+    </message>
+    <message>
+        <source>Cannot connect in local mode without hostname and without IP address; please redo pairing and retry</source>
+        <comment>PrefStack_Config_Devices: Selected device in local mode without hostname description</comment>
+        <translation>No es posible conectarse en modo local sin nombre de host ni dirección IP; repita el emparejamiento e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Delete device %1?</source>
+        <comment>PrefStack_Config_Devices: Delete device prompt title</comment>
+        <translation>¿Eliminar el dispositivo %1?</translation>
+    </message>
+    <message>
+        <source>The device's pairing and its files on this computer are deleted with it.</source>
+        <comment>PrefStack_Config_Devices: Delete device prompt description</comment>
+        <translation>El emparejamiento del dispositivo y sus archivos en este ordenador se eliminan con él.</translation>
+    </message>
+    <message>
+        <source>The device has offline changes that were not sent yet: they are lost with its files on this computer.</source>
+        <comment>PrefStack_Config_Devices: Delete device with pending offline changes prompt description</comment>
+        <translation>El dispositivo tiene cambios sin conexión que aún no se han enviado: se pierden junto con sus archivos en este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Device_Detail</name>
+    <message>
+        <source>Add device</source>
+        <comment>PrefStack_Config_Device_Detail: Add device title</comment>
+        <translation>Añadir dispositivo</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>PrefStack_Config_Device_Detail: Name required msg title</comment>
+        <translation>¡Nombre obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <comment>PrefStack_Config_Device_Detail: Name required msg description</comment>
+        <translation>Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>Address required!</source>
+        <comment>PrefStack_Config_Device_Detail: Adress required msg title</comment>
+        <translation>¡Dirección obligatoria!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address or click on the magnifier icon to use the discovery</source>
+        <comment>PrefStack_Config_Device_Detail: Address required msg description</comment>
+        <translation>Introduzca una dirección IP válida o haga clic en el icono de la lupa para usar la búsqueda de dispositivos</translation>
+    </message>
+    <message>
+        <source>Enter pairing code</source>
+        <comment>Enter pairing code title</comment>
+        <translation>Introduzca el código de emparejamiento</translation>
+    </message>
+    <message>
+        <source>Max. tries exceeded!</source>
+        <comment>Enter pairing code max. tries esceeded title</comment>
+        <translation>¡Número máximo de intentos superado!</translation>
+    </message>
+    <message>
+        <source>Too much tries to input pairing code, please restart the pairing process on %1</source>
+        <comment>Enter pairing code max. tries esceeded subtitle</comment>
+        <translation>Demasiados intentos de introducir el código de emparejamiento; reinicie el proceso de emparejamiento en %1</translation>
+    </message>
+    <message>
+        <source>Device not in pairing mode!</source>
+        <comment>Device not in pairing mode title</comment>
+        <translation>¡El dispositivo no está en modo de emparejamiento!</translation>
+    </message>
+    <message>
+        <source>Please start the pairing procedure on your %1 and retry</source>
+        <comment>Device not in pairing mode description</comment>
+        <translation>Inicie el procedimiento de emparejamiento en su %1 y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Pairing failed!</source>
+        <comment>Impossible to add device on user device title</comment>
+        <translation>¡Error de emparejamiento!</translation>
+    </message>
+    <message>
+        <source>Not possible to add devcie, retry</source>
+        <comment>Impossible to add device on user device description</comment>
+        <translation>No es posible añadir el dispositivo, vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Unpair device %1 now?</source>
+        <comment>PrefStack_Config_Device_Detail: Unpair device prompt title</comment>
+        <translation>¿Desemparejar ahora el dispositivo %1?</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>PrefStack_Config_Device_Detail: Address title</comment>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Enter device address or use discovery</source>
+        <comment>PrefStack_Config_Device_Detail: Device address placeholder</comment>
+        <translation>Introduzca la dirección del dispositivo o use la búsqueda</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Device_Detail: Name title</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter device name</source>
+        <comment>PrefStack_Config_Device_Detail: Device name placeholder</comment>
+        <translation>Introduzca el nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <comment>PrefStack_Config_Device_Detail: Serial number title</comment>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Offline programming mode</source>
+        <comment>PrefStack_Config_Device_Detail: Enable offline programming mode title</comment>
+        <translation>Modo de programación sin conexión</translation>
+    </message>
+    <message>
+        <source>Edit configuration offline</source>
+        <comment>PrefStack_Config_Device_Detail: Enable offline mode description</comment>
+        <translation>Editar la configuración sin conexión</translation>
+    </message>
+    <message>
+        <source>Default device</source>
+        <comment>PrefStack_Config_Device_Detail: Default device title</comment>
+        <translation>Dispositivo predeterminado</translation>
+    </message>
+    <message>
+        <source>Load this device at startup and connect</source>
+        <comment>PrefStack_Config_Device_Detail: Default device description</comment>
+        <translation>Cargar este dispositivo al iniciar y conectarse</translation>
+    </message>
+    <message>
+        <source>Connection mode</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode title</comment>
+        <translation>Modo de conexión</translation>
+    </message>
+    <message>
+        <source>Connect locally or over cloud</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode description</comment>
+        <translation>Conectarse localmente o a través de la nube</translation>
+    </message>
+    <message>
+        <source>Pair device</source>
+        <comment>PrefStack_Config_Device_Detail: Pair device title</comment>
+        <translation>Emparejar dispositivo</translation>
+    </message>
+    <message>
+        <source>Click to start pairing procedure</source>
+        <comment>PrefStack_Config_Device_Detail: Pair device description</comment>
+        <translation>Haga clic para iniciar el emparejamiento</translation>
+    </message>
+    <message>
+        <source>Unpair device</source>
+        <comment>PrefStack_Config_Device_Detail: Unpair device title</comment>
+        <translation>Desemparejar dispositivo</translation>
+    </message>
+    <message>
+        <source>Click to remove pairing data</source>
+        <comment>PrefStack_Config_Device_Detail: Unpair device description</comment>
+        <translation>Haga clic para eliminar los datos de emparejamiento</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Device_Detail_Con_Sel</name>
+    <message>
+        <source>Connection mode</source>
+        <comment>PrefStack_Config_Device_Detail_Connection_selection: Connection mode selection title</comment>
+        <translation>Modo de conexión</translation>
+    </message>
+    <message>
+        <source>Connect over %1 cloud</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode cloud subtitle</comment>
+        <translation>Conectarse a través de la nube de %1</translation>
+    </message>
+    <message>
+        <source>Connect locally to %1 (local network only!)</source>
+        <comment>PrefStack_Config_Device_Detail: Connection mode local subtitle</comment>
+        <translation>Conectarse localmente a %1 (¡solo red local!)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu</name>
+    <message>
+        <source>Visualisation</source>
+        <comment>PrefStack_Config_Visu: Configuration visualisation title</comment>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Config_Visu: Design title</comment>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Customize look &amp; feel</source>
+        <comment>PrefStack_Config_Visu: design subtitle</comment>
+        <translation>Personalizar el aspecto</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Design</name>
+    <message>
+        <source>Design</source>
+        <comment>PrefStack_Config_Visu_Design: Configuration design title</comment>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode dynamic</comment>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode fixed</comment>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Grid mode</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode title</comment>
+        <translation>Modo de cuadrícula</translation>
+    </message>
+    <message>
+        <source>Main layout grid mode</source>
+        <comment>PrefStack_Config_Visu_Design: Design grid mode subtitle</comment>
+        <translation>Modo de cuadrícula del diseño principal</translation>
+    </message>
+    <message>
+        <source>Show date/time</source>
+        <comment>PrefStack_Config_Visu_Design: Show date time title</comment>
+        <translation>Mostrar fecha/hora</translation>
+    </message>
+    <message>
+        <source>Show date/time information</source>
+        <comment>PrefStack_Config_Visu_Design: Show date time subtitle</comment>
+        <translation>Mostrar la fecha y la hora</translation>
+    </message>
+    <message>
+        <source>Outdoor temperature</source>
+        <comment>PrefStack_Config_Visu_Design: Outdoor temperature title</comment>
+        <translation>Temperatura exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor temperature information</source>
+        <comment>PrefStack_Config_Visu_Design: Outdoor temperature subtitle</comment>
+        <translation>Mostrar la temperatura exterior</translation>
+    </message>
+    <message>
+        <source>Indoor temperature</source>
+        <comment>PrefStack_Config_Visu_Design: Indoor temperature title</comment>
+        <translation>Temperatura interior</translation>
+    </message>
+    <message>
+        <source>Indoor temperature information</source>
+        <comment>PrefStack_Config_Visu_Design: Indoor temperature subtitle</comment>
+        <translation>Mostrar la temperatura interior</translation>
+    </message>
+    <message>
+        <source>Single room</source>
+        <comment>PrefStack_Config_Visu_Design: Single room mode title</comment>
+        <translation>Habitación única</translation>
+    </message>
+    <message>
+        <source>Enable single room mode </source>
+        <comment>PrefStack_Config_Visu_Design: Single room mode subtitle</comment>
+        <translation>Activar el modo de habitación única </translation>
+    </message>
+    <message>
+        <source>Create new empty room</source>
+        <comment>PrefStack_Config_Visu_Design: Single room selection create new empty room</comment>
+        <translation>Crear una habitación vacía nueva</translation>
+    </message>
+    <message>
+        <source>Choose which room to use in single room mode (all other rooms will be deleted)</source>
+        <comment>PrefStack_Config_Visu_Design: Single room selection header</comment>
+        <translation>Elija la habitación para el modo de habitación única (se borrarán todas las demás habitaciones)</translation>
+    </message>
+    <message>
+        <source>Room could not be added!</source>
+        <comment>PrefStack_Config_Visu_Design: Single room add failed title</comment>
+        <translation>¡No se pudo añadir la habitación!</translation>
+    </message>
+    <message>
+        <source>The core did not confirm the new room; no room was deleted. Please try again.</source>
+        <comment>PrefStack_Config_Visu_Design: Single room add failed description</comment>
+        <translation>El servidor no confirmó la habitación nueva; no se borró ninguna habitación. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Design_Selection_View</name>
+    <message>
+        <source>grid mode</source>
+        <comment>PrefStack_Config_Design_Selection_View: Design grid mode selection title</comment>
+        <translation>modo de cuadrícula</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <comment>PrefStack_Config_Design_Selection_View: Fixed grid title</comment>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Fixed grid</source>
+        <comment>PrefStack_Config_Design_Selection_View: Fixed grid subtitle</comment>
+        <translation>Cuadrícula fija</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>PrefStack_Config_Design_Selection_View: Dynamic grid title</comment>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <source>Dynamic grid</source>
+        <comment>PrefStack_Config_Design_Selection_View: Dynamic grid subtitle</comment>
+        <translation>Cuadrícula dinámica</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail</name>
+    <message>
+        <source>Add room</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Add room title</comment>
+        <translation>Añadir habitación</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name title</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter room name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name placeholder</comment>
+        <translation>Introduzca el nombre de la habitación</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room description title</comment>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room description placeholder</comment>
+        <translation>Introduzca una descripción</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room background title</comment>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Room main functions</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main functions title</comment>
+        <translation>Funciones principales de la habitación</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room generic title</comment>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Room name is required!</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name required title</comment>
+        <translation>¡El nombre de la habitación es obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please enter a room name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name required description</comment>
+        <translation>Introduzca un nombre para la habitación</translation>
+    </message>
+    <message>
+        <source>Room could not be added!</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room add failed title</comment>
+        <translation>¡No se pudo añadir la habitación!</translation>
+    </message>
+    <message>
+        <source>The core did not confirm the new room. Please check the connection and save again.</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room add failed description</comment>
+        <translation>El servidor no confirmó la habitación nueva. Compruebe la conexión y vuelva a guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Bkg</name>
+    <message>
+        <source>Background</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Bkg: Room background header</comment>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Bkg: Room background picture title</comment>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Bkg: Room background colour title</comment>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Main_Func</name>
+    <message>
+        <source>Main functions</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Main_Func: Room main functions header</comment>
+        <translation>Funciones principales</translation>
+    </message>
+    <message>
+        <source>Visibility for unauthorized</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main functions visibility title</comment>
+        <translation>Visibilidad para no autorizados</translation>
+    </message>
+    <message>
+        <source>Show main functions to not authorized users</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main functions visibility subtitle</comment>
+        <translation>Mostrar las funciones principales a usuarios no autorizados</translation>
+    </message>
+    <message>
+        <source>Main lights</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main lights title</comment>
+        <translation>Luces principales</translation>
+    </message>
+    <message>
+        <source>Enable main light switch</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main lights subtitle</comment>
+        <translation>Activar el interruptor de luz principal</translation>
+    </message>
+    <message>
+        <source>Main shutters</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main shutters title</comment>
+        <translation>Persianas principales</translation>
+    </message>
+    <message>
+        <source>Enable main shutters control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main shutters subtitle</comment>
+        <translation>Activar el control principal de persianas</translation>
+    </message>
+    <message>
+        <source>Main music</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room main music title</comment>
+        <translation>Música principal</translation>
+    </message>
+    <message>
+        <source>Enable main music play/pause control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room main music subtitle</comment>
+        <translation>Activar el control principal de reproducción/pausa</translation>
+    </message>
+    <message>
+        <source>Room temperature</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room temperature title</comment>
+        <translation>Temperatura de la habitación</translation>
+    </message>
+    <message>
+        <source>Enable room temperature label</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Room temperature subtitle</comment>
+        <translation>Activar la indicación de temperatura de la habitación</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Room_Detail_Generic</name>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Generic: Room generic header</comment>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Generic: Room permissions title</comment>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Visibile</source>
+        <comment>PrefStack_Config_Visu_Room_Detail_Generic: Room visible switch</comment>
+        <translation>Visible</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Notifications</name>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Config_Notifications: Notifications config menu title</comment>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>PrefStack_Config_Notifications: Enable notifications</comment>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <comment>PrefStack_Config_Device_Notifications: Enable notifications subtitle</comment>
+        <translation>Activar notificaciones</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Config_Notifications: Notifications list</comment>
+        <translation>Notificaciones</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Notifications_List</name>
+    <message>
+        <source>Notifications</source>
+        <comment>PrefStack_Config_Notifications: Notifications config menu title</comment>
+        <translation>Notificaciones</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Notifications_Detail</name>
+    <message>
+        <source>New notification</source>
+        <comment>PrefStack_Config_Notifications_Detail: New notification title</comment>
+        <translation>Nueva notificación</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>Notification name required title</comment>
+        <translation>¡Nombre obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the notification</source>
+        <comment>Notification name required description</comment>
+        <translation>Introduzca un nombre para la notificación</translation>
+    </message>
+    <message>
+        <source>Message required!</source>
+        <comment>Notification message required title</comment>
+        <translation>¡Mensaje obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please enter the message for the notification</source>
+        <comment>Notification message required description</comment>
+        <translation>Introduzca el mensaje de la notificación</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name of the notification</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>The verbosity of the notification</comment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <comment>Notification verbosity info</comment>
+        <translation>información</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <comment>Notification verbosity warning</comment>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <comment>Notification verbosity alarm</comment>
+        <translation>alarma</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>Determines if the notification is enabled</comment>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>The message of the notification</comment>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <comment>The paramters of the notification</comment>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <comment>Show Notification as popup</comment>
+        <translation>Ventana emergente</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <comment>Play sound when Notification occurs</comment>
+        <translation>Sonido</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Rules</name>
+    <message>
+        <source>Rules</source>
+        <comment>PrefStack_Config_Rules: Rules config menu title</comment>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <comment>PrefStack_Config_Rules: Rule deletion waiting for the core</comment>
+        <translation>Eliminando...</translation>
+    </message>
+    <message>
+        <source>Rule not deleted</source>
+        <comment>PrefStack_Config_Rules: Rule deletion failed title</comment>
+        <translation>Regla no eliminada</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the deletion of the rule "%1". The rule is kept; please try again.</source>
+        <comment>PrefStack_Config_Rules: Rule deletion failed description</comment>
+        <translation>El servidor no ha confirmado la eliminación de la regla "%1". La regla se conserva; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server, so the rule cannot be deleted now.</source>
+        <comment>PrefStack_Config_Rules: Rule deletion without connection description</comment>
+        <translation>No hay conexión con el servidor, por lo que la regla no se puede eliminar ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Rules_Detail</name>
+    <message>
+        <source>New rule</source>
+        <comment>PrefStack_Config_Rules_Detail: New rule title</comment>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <comment>PrefStack_Config_Rules_Detail: Choose the entity of a condition</comment>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Name required!</source>
+        <comment>Rule name required title</comment>
+        <translation>¡Nombre obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the rules</source>
+        <comment>Rule name required description</comment>
+        <translation>Introduzca un nombre para la regla</translation>
+    </message>
+    <message>
+        <source>Invalid if condition</source>
+        <comment>Invalid if condition title</comment>
+        <translation>Condición «si» no válida</translation>
+    </message>
+    <message>
+        <source>Please correct the if condition</source>
+        <comment>Invalid if condition description</comment>
+        <translation>Corrija la condición «si»</translation>
+    </message>
+    <message>
+        <source>Invalid then condition</source>
+        <comment>Invalid then condition title</comment>
+        <translation>Asignación «entonces» no válida</translation>
+    </message>
+    <message>
+        <source>Please correct the then condition</source>
+        <comment>Invalid then condition description</comment>
+        <translation>Corrija la asignación «entonces»</translation>
+    </message>
+    <message>
+        <source>Invalid else condition</source>
+        <comment>Invalid else condition title</comment>
+        <translation>Asignación «si no» no válida</translation>
+    </message>
+    <message>
+        <source>Please correct the else condition</source>
+        <comment>Invalid else condition description</comment>
+        <translation>Corrija la asignación «si no»</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>The name of the rule</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>The type of the rule</comment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>on demand</source>
+        <comment>Rule type: on demand</comment>
+        <translation>bajo demanda</translation>
+    </message>
+    <message>
+        <source>trigger</source>
+        <comment>Rule type: trigger</comment>
+        <translation>disparador</translation>
+    </message>
+    <message>
+        <source>on value change</source>
+        <comment>Rule type: on value change</comment>
+        <translation>al cambiar el valor</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>Determines if the rule is enabled</comment>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>If</source>
+        <comment>PrefStack_Config_Rules_Detail: If condition group</comment>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <comment>PrefStack_Config_Rules_Detail: Conditions joined by and</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <comment>PrefStack_Config_Rules_Detail: Conditions joined by or</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <comment>PrefStack_Config_Rules_Detail: Then assignment group</comment>
+        <translation>Entonces</translation>
+    </message>
+    <message>
+        <source>Else</source>
+        <comment>PrefStack_Config_Rules_Detail: Else assignment group</comment>
+        <translation>Si no</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail</name>
+    <message>
+        <source>Add Element</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: add element in wizard mode title</comment>
+        <translation>Añadir elemento</translation>
+    </message>
+    <message>
+        <source>Choose type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Choose element type in wizard mode</comment>
+        <translation>Elegir tipo</translation>
+    </message>
+    <message>
+        <source>Invalid value for parameter:</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid value for parameter title</comment>
+        <translation>Valor no válido para el parámetro:</translation>
+    </message>
+    <message>
+        <source>Invalid datapoint type!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid datapoint type title</comment>
+        <translation>¡Tipo de punto de datos no válido!</translation>
+    </message>
+    <message>
+        <source>Select a valid datapoint type in paramteres menu and retry</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid datapoint type description</comment>
+        <translation>Seleccione un tipo de punto de datos válido en el menú de parámetros y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Element name is required!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element name is required title</comment>
+        <translation>¡Se requiere el nombre del elemento!</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the element</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element name is required description</comment>
+        <translation>Introduzca un nombre para el elemento</translation>
+    </message>
+    <message>
+        <source>Element type is required!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element type is required title</comment>
+        <translation>¡Se requiere el tipo de elemento!</translation>
+    </message>
+    <message>
+        <source>Please choose the element type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element type is required description</comment>
+        <translation>Elija el tipo de elemento</translation>
+    </message>
+    <message>
+        <source>Parameter "type" is required!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Parameter type is required title</comment>
+        <translation>¡Se requiere el parámetro «tipo»!</translation>
+    </message>
+    <message>
+        <source>Please choose a type in parameter menu</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Parameter type is required description</comment>
+        <translation>Elija un tipo en el menú de parámetros</translation>
+    </message>
+    <message>
+        <source>Invalid value for KNX scene!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid KNX scene number title</comment>
+        <translation>¡Valor no válido para la escena KNX!</translation>
+    </message>
+    <message>
+        <source>Please set a valid value 1-64</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Invalid KNX scene number description</comment>
+        <translation>Introduzca un valor válido de 1 a 64</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Offset step parameter label</comment>
+        <translation>Paso del offset</translation>
+    </message>
+    <message>
+        <source>Offset min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Offset min. value parameter label</comment>
+        <translation>Valor mín. del offset</translation>
+    </message>
+    <message>
+        <source>Offset max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Offset max. value parameter label</comment>
+        <translation>Valor máx. del offset</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Decimals parameter label</comment>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Min. value parameter label</comment>
+        <translation>Valor mín.</translation>
+    </message>
+    <message>
+        <source>Max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Max. value parameter label</comment>
+        <translation>Valor máx.</translation>
+    </message>
+    <message>
+        <source>Tick step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Tick step parameter label</comment>
+        <translation>Paso de escala</translation>
+    </message>
+    <message>
+        <source>Value step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Value step parameter label</comment>
+        <translation>Paso de valor</translation>
+    </message>
+    <message>
+        <source>No action defined!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: No action defined title</comment>
+        <translation>¡No hay ninguna acción definida!</translation>
+    </message>
+    <message>
+        <source>Define a valid value for pressed and/or released action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: No action defined description</comment>
+        <translation>Defina un valor válido para la acción al pulsar y/o al soltar</translation>
+    </message>
+    <message>
+        <source>Element not saved!</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element not added title</comment>
+        <translation>¡Elemento no guardado!</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new element. Please check the connection and save again</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element not added description</comment>
+        <translation>El servidor no confirmó el nuevo elemento. Compruebe la conexión y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element name title</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter element name</source>
+        <comment>PrefStack_Config_Visu_Room_Detail: Room name placeholder</comment>
+        <translation>Introduzca el nombre del elemento</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element description title</comment>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element description placeholder</comment>
+        <translation>Introduzca una descripción</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: element type title</comment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element parameter title</comment>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element generic settings title</comment>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element Lock settings title</comment>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Presence simulation</source>
+        <comment>PrefStack_Config_Visu_Element_Detail: Element presence simulation settings title</comment>
+        <translation>Simulación de presencia</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Type_Selection</name>
+    <message>
+        <source>Tpye</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Type_Selection: title</comment>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Generic</name>
+    <message>
+        <source>Generic</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element generic sector title</comment>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element preference permissions title</comment>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Visibile</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element visible switch</comment>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Enable scheduling</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable scheduling switch</comment>
+        <translation>Activar programación horaria</translation>
+    </message>
+    <message>
+        <source>Enable sequences</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable sequences switch</comment>
+        <translation>Activar secuencias</translation>
+    </message>
+    <message>
+        <source>Status only mode</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable status only mode switch title</comment>
+        <translation>Modo solo estado</translation>
+    </message>
+    <message>
+        <source>Show only status feedback, no actions enabled</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Generic: Element enable status only mode switch description</comment>
+        <translation>Mostrar solo el estado, sin acciones</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Auth</name>
+    <message>
+        <source>Permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: permissions title</comment>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Override default permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Override default permissions title</comment>
+        <translation>Sustituir los permisos predeterminados</translation>
+    </message>
+    <message>
+        <source>Replace default user permissions with custom permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Override default permissions description</comment>
+        <translation>Sustituir los permisos predeterminados de los usuarios por permisos propios</translation>
+    </message>
+    <message>
+        <source>Customize user permissions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_auth: Customize user permissions description</comment>
+        <translation>Personalizar los permisos de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Lock</name>
+    <message>
+        <source>Locked</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Locked status</comment>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Unlocked status</comment>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Element Lock sector title</comment>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Enable lock</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Enable lock switch title</comment>
+        <translation>Activar bloqueo</translation>
+    </message>
+    <message>
+        <source>Lock element for user interaction</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Enable lock switch description</comment>
+        <translation>Bloquear el elemento para el manejo del usuario</translation>
+    </message>
+    <message>
+        <source>Invert lock value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Invert lock value switch title</comment>
+        <translation>Invertir valor de bloqueo</translation>
+    </message>
+    <message>
+        <source>Lock behaviour</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Lock behaviour selection title</comment>
+        <translation>Comportamiento al bloquear</translation>
+    </message>
+    <message>
+        <source>Behaviour when locking element</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock: Lock behaviour selection description</comment>
+        <translation>Comportamiento al bloquear el elemento</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Lock_Behaviour</name>
+    <message>
+        <source>No action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock_Behaviour: No action</comment>
+        <translation>Ninguna acción</translation>
+    </message>
+    <message>
+        <source>Lock behaviour</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Lock_Behaviour: Lock behaviour sector title</comment>
+        <translation>Comportamiento al bloquear</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Parameters</name>
+    <message>
+        <source>Offset step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset step</comment>
+        <translation>Paso del offset</translation>
+    </message>
+    <message>
+        <source>Offset min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset min. value</comment>
+        <translation>Valor mín. del offset</translation>
+    </message>
+    <message>
+        <source>Offset max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset max. value</comment>
+        <translation>Valor máx. del offset</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider decimals</comment>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider min. value</comment>
+        <translation>Valor mín.</translation>
+    </message>
+    <message>
+        <source>Max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider max. value</comment>
+        <translation>Valor máx.</translation>
+    </message>
+    <message>
+        <source>Tick step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider tick step</comment>
+        <translation>Paso de marca</translation>
+    </message>
+    <message>
+        <source>Value step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider value step</comment>
+        <translation>Paso de valor</translation>
+    </message>
+    <message>
+        <source>Single datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB single datapoint</comment>
+        <translation>Punto de datos único</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB single datapoint format</comment>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Multiple datapoints</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB multiple datapoints</comment>
+        <translation>Varios puntos de datos</translation>
+    </message>
+    <message>
+        <source> -R-G-B-</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB multiple datapoints format</comment>
+        <translation> -R-G-B-</translation>
+    </message>
+    <message>
+        <source>Choose type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: On/Off choose control type</comment>
+        <translation>Elegir tipo</translation>
+    </message>
+    <message>
+        <source>Choose icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Choose icon</comment>
+        <translation>Elegir icono</translation>
+    </message>
+    <message>
+        <source>Choose datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Choose BAOS datapoint type</comment>
+        <translation>Elegir tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: title</comment>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Control type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: On/Off control type</comment>
+        <translation>Tipo de control</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: On/Off invert UI</comment>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Stoppable</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Sequence stoppable</comment>
+        <translation>Detenible</translation>
+    </message>
+    <message>
+        <source>Enable stopping a sequence during execution</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Sequence stoppable subtitle</comment>
+        <translation>Permitir detener una secuencia durante su ejecución</translation>
+    </message>
+    <message>
+        <source>Enable sequence button</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Sequence enable smart button</comment>
+        <translation>Activar botón de secuencia</translation>
+    </message>
+    <message>
+        <source>Enable learning</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: KNX scenario enable learning</comment>
+        <translation>Activar aprendizaje</translation>
+    </message>
+    <message>
+        <source>Scene number</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: KNX scenario number</comment>
+        <translation>Número de escena</translation>
+    </message>
+    <message>
+        <source>Enter value (1-64)</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: KNX scenario number placeholder</comment>
+        <translation>Introducir valor (1-64)</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat operation mode type</comment>
+        <translation>Modo de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Enable Operation mode bits</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable operation mode bits</comment>
+        <translation>Activar bits de modo de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Change operation mode by single bit values</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable operation mode bits subtitle</comment>
+        <translation>Cambiar el modo de funcionamiento con valores de un bit</translation>
+    </message>
+    <message>
+        <source>Fan type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat fan type</comment>
+        <translation>Tipo de ventilador</translation>
+    </message>
+    <message>
+        <source>Invert fan auto/man</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat invert fan auto/man</comment>
+        <translation>Invertir ventilador auto/man</translation>
+    </message>
+    <message>
+        <source>0=man  1=auto</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat fan auto/man inverted subtitle</comment>
+        <translation>0=man  1=auto</translation>
+    </message>
+    <message>
+        <source>0=auto  1=man</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat fan auto/man subtitle</comment>
+        <translation>0=auto  1=man</translation>
+    </message>
+    <message>
+        <source>Enable setpoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable setpoint</comment>
+        <translation>Activar consigna</translation>
+    </message>
+    <message>
+        <source>Shared setpoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat shared setpoint</comment>
+        <translation>Consigna compartida</translation>
+    </message>
+    <message>
+        <source>Same setpoint shared for heating and cooling</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat shared setpoint subtitle</comment>
+        <translation>La misma consigna para calefacción y refrigeración</translation>
+    </message>
+    <message>
+        <source>Enable humidity</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable humidity</comment>
+        <translation>Activar humedad</translation>
+    </message>
+    <message>
+        <source>Enable eff. setpoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable effective setpoint</comment>
+        <translation>Activar consigna efectiva</translation>
+    </message>
+    <message>
+        <source>Enable status icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable heating/cooling status icon</comment>
+        <translation>Activar icono de estado</translation>
+    </message>
+    <message>
+        <source>Enable heating/cooling switch</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable heating/cooling switch</comment>
+        <translation>Activar conmutación calefacción/refrigeración</translation>
+    </message>
+    <message>
+        <source>Invert cooling/heating</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat invert cooling/heating</comment>
+        <translation>Invertir refrigeración/calefacción</translation>
+    </message>
+    <message>
+        <source>0=heating  1=cooling</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat cooling/heating inverted subtitle</comment>
+        <translation>0=calefacción  1=refrigeración</translation>
+    </message>
+    <message>
+        <source>0=cooling  1=heating</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat cooling/heating subtitle</comment>
+        <translation>0=refrigeración  1=calefacción</translation>
+    </message>
+    <message>
+        <source>Enable setpoint offset</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat enable setpoint offset</comment>
+        <translation>Activar offset de consigna</translation>
+    </message>
+    <message>
+        <source>Enter step value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset step placeholder</comment>
+        <translation>Introducir paso</translation>
+    </message>
+    <message>
+        <source>Enter min. offset value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset min. value placeholder</comment>
+        <translation>Introducir offset mín.</translation>
+    </message>
+    <message>
+        <source>Enter max. offset value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Thermostat offset max. value placeholder</comment>
+        <translation>Introducir offset máx.</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider BAOS Datapoint type selection</comment>
+        <translation>Tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider icon selection</comment>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider controls selection</comment>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider measure unit</comment>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Enter measure unit</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider measure unit placeholder</comment>
+        <translation>Introducir unidad de medida</translation>
+    </message>
+    <message>
+        <source>Enter decimals</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider decimals placeholder</comment>
+        <translation>Introducir decimales</translation>
+    </message>
+    <message>
+        <source>Label min.</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label min.</comment>
+        <translation>Etiqueta mín.</translation>
+    </message>
+    <message>
+        <source>Enter label for min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label min. placeholder</comment>
+        <translation>Introducir etiqueta del valor mín.</translation>
+    </message>
+    <message>
+        <source>Label max.</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label max.</comment>
+        <translation>Etiqueta máx.</translation>
+    </message>
+    <message>
+        <source>Enter label for max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider label max. placeholder</comment>
+        <translation>Introducir etiqueta del valor máx.</translation>
+    </message>
+    <message>
+        <source>Enter slider min. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider min. value placeholder</comment>
+        <translation>Introducir valor mín. del deslizador</translation>
+    </message>
+    <message>
+        <source>Enter slider max. value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider max. value placeholder</comment>
+        <translation>Introducir valor máx. del deslizador</translation>
+    </message>
+    <message>
+        <source>Enter slider tick step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider tick step placeholder</comment>
+        <translation>Introducir paso de marca del deslizador</translation>
+    </message>
+    <message>
+        <source>Enter slider value step</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Custom slider value step placeholder</comment>
+        <translation>Introducir paso de valor del deslizador</translation>
+    </message>
+    <message>
+        <source>Invert play/pause</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music invert play/pause</comment>
+        <translation>Invertir reproducir/pausa</translation>
+    </message>
+    <message>
+        <source>0=play 1=pause</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music play/pause inverted subtitle</comment>
+        <translation>0=reproducir 1=pausa</translation>
+    </message>
+    <message>
+        <source>0=pause 1=play</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music play/pause subtitle</comment>
+        <translation>0=pausa 1=reproducir</translation>
+    </message>
+    <message>
+        <source>Enable volume control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music enable volume control</comment>
+        <translation>Activar control de volumen</translation>
+    </message>
+    <message>
+        <source>Enable previous/next controls</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music enable previous/next controls</comment>
+        <translation>Activar controles anterior/siguiente</translation>
+    </message>
+    <message>
+        <source>"Previous" value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music previous value</comment>
+        <translation>Valor de «Anterior»</translation>
+    </message>
+    <message>
+        <source>"Next" value</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music next value</comment>
+        <translation>Valor de «Siguiente»</translation>
+    </message>
+    <message>
+        <source>Enable track information</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music enable track information</comment>
+        <translation>Activar información de pista</translation>
+    </message>
+    <message>
+        <source>send "1"</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music previous/next value on subtitle</comment>
+        <translation>enviar «1»</translation>
+    </message>
+    <message>
+        <source>send "0"</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Music previous/next value off subtitle</comment>
+        <translation>enviar «0»</translation>
+    </message>
+    <message>
+        <source>Enable white colour</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable white colour</comment>
+        <translation>Activar color blanco</translation>
+    </message>
+    <message>
+        <source>Enable slider for white colour control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable white colour subtitle</comment>
+        <translation>Activar deslizador para el color blanco</translation>
+    </message>
+    <message>
+        <source>Enable dimming</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable dimming</comment>
+        <translation>Activar regulación</translation>
+    </message>
+    <message>
+        <source>Enable slider for dimming control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB enable dimming subtitle</comment>
+        <translation>Activar deslizador de regulación</translation>
+    </message>
+    <message>
+        <source>RGB datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: RGB datapoint mode</comment>
+        <translation>Punto de datos RGB</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button BAOS Datapoint type selection</comment>
+        <translation>Tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button Icon selection</comment>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>Value when pressed</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button pressed value</comment>
+        <translation>Valor al pulsar</translation>
+    </message>
+    <message>
+        <source>Enter value for button pressed action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button pressed value placeholder</comment>
+        <translation>Introducir valor para la acción al pulsar</translation>
+    </message>
+    <message>
+        <source>Value when released</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button released value</comment>
+        <translation>Valor al soltar</translation>
+    </message>
+    <message>
+        <source>Enter value for button released action</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button released value placeholder</comment>
+        <translation>Introducir valor para la acción al soltar</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button label</comment>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Enter button label</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Command button label placeholder</comment>
+        <translation>Introducir etiqueta del botón</translation>
+    </message>
+    <message>
+        <source>Up/down slider control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Venetian blind position slider control</comment>
+        <translation>Deslizador subir/bajar</translation>
+    </message>
+    <message>
+        <source>Lamellae slider control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Venetian blind lamellae slider control</comment>
+        <translation>Deslizador de lamas</translation>
+    </message>
+    <message>
+        <source>Lamellae step control</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Parameters: Venetian blind lamellae step control</comment>
+        <translation>Control de lamas por pasos</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Selection_View</name>
+    <message>
+        <source>Unknown</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: unknown selection title</comment>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>On/Off control type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: On/Off control type title</comment>
+        <translation>Tipo de control encendido/apagado</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider icon title</comment>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider controls title</comment>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider datapoint type title</comment>
+        <translation>Tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Fan type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Thermostat fan type title</comment>
+        <translation>Tipo de ventilador</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Thermostat operation mode title</comment>
+        <translation>Modo de funcionamiento</translation>
+    </message>
+    <message>
+        <source>RGB datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB datapoint mode title</comment>
+        <translation>Punto de datos RGB</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button icon title</comment>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>Datapoint type</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button datapoint type title</comment>
+        <translation>Tipo de punto de datos</translation>
+    </message>
+    <message>
+        <source>Pressed value</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button pressed value title</comment>
+        <translation>Valor al pulsar</translation>
+    </message>
+    <message>
+        <source>Released value</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Command button released value title</comment>
+        <translation>Valor al soltar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider all controls</comment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Only slider</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider only slider control</comment>
+        <translation>Solo deslizador</translation>
+    </message>
+    <message>
+        <source>Only Value</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: Custom slider only value control</comment>
+        <translation>Solo valor</translation>
+    </message>
+    <message>
+        <source>Multiple datapoints</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB multiple datapoints</comment>
+        <translation>Varios puntos de datos</translation>
+    </message>
+    <message>
+        <source>-R-G-B-</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB multiple datapoints format</comment>
+        <translation>-R-G-B-</translation>
+    </message>
+    <message>
+        <source>Single datapoint</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB single datapoint</comment>
+        <translation>Punto de datos único</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <comment>PrefStack_Config_Visu_Element_Selection_View: RGB single datapoint format</comment>
+        <translation>RGB</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStack_Config_Visu_Element_Detail_Functions</name>
+    <message>
+        <source>Functions</source>
+        <comment>PrefStack_Config_Visu_Element_Detail_Functions: title</comment>
+        <translation>Funciones</translation>
+    </message>
+</context>
 </TS>

@@ -33,6 +33,8 @@ private slots:
     void removeRuleClearsTheCurrentRuleAndMatchesTheWholeKey();
     void createRuleAndCurrentKey();
     void equalMapNeitherAnnouncesNorRefills();
+    void editCopyLeavesTheStoredRuleAlone();
+    void removalWaitsForTheCoreOrTimesOut();
 
 private:
     QJSEngine m_js;
@@ -361,6 +363,83 @@ void TstRulesStore::equalMapNeitherAnnouncesNorRefills()
     QCOMPARE(store->getObjects_list().size(), 2);
     QVERIFY(!store->getModel()->index(0).data(RulesModel::ROLE_ELSE + 1).isValid());
     QCOMPARE(store->getModel()->roleNames().value(RulesModel::ROLE_IF), QByteArray("ifCondition"));
+}
+
+void TstRulesStore::editCopyLeavesTheStoredRuleAlone()
+{
+    auto store = storeWith({ "1", "2" });
+    ps_object_rules_t* stored = store->getRuleByKey("2");
+    stored->setType("ondemand");
+    stored->setEnabled(false);
+    stored->setWhen_("@item[12] >= 21.5");
+    stored->setThen_("@scenary[3] = 1");
+    stored->setElse_("@item[4] = 0");
+    stored->setPermission(3);
+    const QJsonValue before = database::utility::serializer().serialize(QVariant::fromValue(stored));
+    store->setCurrentKey("2");
+
+    std::unique_ptr<ps_object_rules_t> copy(store->copyCurrentRule());
+    QVERIFY(copy);
+    QVERIFY(copy.get() != stored);
+    QVERIFY(!copy->parent());
+    QCOMPARE(QQmlEngine::objectOwnership(copy.get()), QQmlEngine::JavaScriptOwnership);
+    QCOMPARE(database::utility::serializer().serialize(QVariant::fromValue(copy.get())), before);
+
+    copy->setName("changed");
+    copy->setWhen_("@item[1] = 'ff;00;00'");
+    copy->setElse_(QString());
+    QCOMPARE(database::utility::serializer().serialize(QVariant::fromValue(stored)), before);
+    QCOMPARE(store->getCurrentRule(), stored);
+
+    // Without a current rule the copy is a blank rule the store does not list.
+    store->setCurrentKey("7");
+    std::unique_ptr<ps_object_rules_t> blank(store->copyCurrentRule());
+    QVERIFY(blank && !blank->parent());
+    QCOMPARE(QQmlEngine::objectOwnership(blank.get()), QQmlEngine::JavaScriptOwnership);
+    QVERIFY(blank->getEnabled());
+    QCOMPARE(blank->getType(), QString("ontrigger"));
+    QVERIFY(blank->getName().isEmpty() && blank->getWhen_().isEmpty());
+    QCOMPARE(store->getObjects_list().size(), 2);
+}
+
+void TstRulesStore::removalWaitsForTheCoreOrTimesOut()
+{
+    auto store = storeWith({ "1", "2", "3" });
+    QSignalSpy pending(store.get(), &RulesStore::pendingRemovalsChanged);
+    QSignalSpy timedOut(store.get(), &RulesStore::removalTimedOut);
+    store->setRemovalTimeout(60000);
+
+    store->awaitRemoval("2");
+    store->awaitRemoval("");
+    QCOMPARE(store->pendingRemovals(), QStringList { "2" });
+    QVERIFY(store->isRemovalPending("2"));
+    QCOMPARE(modelKeys(store->getModel()), (QStringList { "1", "2", "3" }));
+    QCOMPARE(pending.count(), 1);
+
+    // The core's answer takes the row and ends the wait.
+    store->removeRule("2");
+    QVERIFY(store->pendingRemovals().isEmpty());
+    QCOMPARE(modelKeys(store->getModel()), (QStringList { "1", "3" }));
+    QCOMPARE(pending.count(), 2);
+
+    // No answer: the rule stays, the wait ends and says so, once.
+    store->setRemovalTimeout(30);
+    store->awaitRemoval("3");
+    store->awaitRemoval("3");
+    QCOMPARE(pending.count(), 3);
+    QTRY_COMPARE(timedOut.count(), 1);
+    QCOMPARE(timedOut.at(0).at(0).toString(), QString("3"));
+    QVERIFY(!store->isRemovalPending("3"));
+    QCOMPARE(pending.count(), 4);
+    QCOMPARE(modelKeys(store->getModel()), (QStringList { "1", "3" }));
+    QVERIFY(store->getRuleByKey("3"));
+    QTest::qWait(60);
+    QCOMPARE(timedOut.count(), 1);
+
+    // A late answer still removes the rule, and announces no pending change.
+    store->removeRule("3");
+    QCOMPARE(pending.count(), 4);
+    QCOMPARE(modelKeys(store->getModel()), (QStringList { "1" }));
 }
 
 QTEST_GUILESS_MAIN(TstRulesStore)
