@@ -83,8 +83,8 @@ PrefStack_Template_List {
         element = null
     }
 
-    // A project's own picture must be a plain file name inside its "bkg" folder: anything that
-    // could climb out of it shows the default background instead.
+    // A built-in picture is a plain file name: anything that could climb out of the program's
+    // pictures shows the default background instead.
     function _safePictureName(name) {
         return name !== "" && name !== "." && name.indexOf("/") < 0 && name.indexOf("\\") < 0
                 && name.indexOf("..") < 0
@@ -110,10 +110,9 @@ PrefStack_Template_List {
             return ""
         // The flags are read as a property so that a binding on this path follows them.
         if ((_dummyRoom.flags & Element_room.ROOM_FLAG_CUSTOM_PIC) !== 0) {
-            if (!_safePictureName(picture) || !application)
-                return _builtInPath(ThemeMan.getRoomDefaultPic())
-            return "file:///" + application.getConfigRootFolder() + "conf/" + application.getProjectIndex()
-                    + "/bkg/" + picture
+            // The manager checks that the picture really is one of the project's own.
+            var own = database ? database.getProjectPictureUrl(picture) : ""
+            return own !== "" ? own : _builtInPath(ThemeMan.getRoomDefaultPic())
         }
         if (!_safePictureName(picture))
             return _builtInPath(ThemeMan.getRoomDefaultPic())

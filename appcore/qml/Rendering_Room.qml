@@ -180,10 +180,12 @@ Template_RenGen {
         } else {
             var source = ""
             if (picture !== "") {
-                if (element && element.getFlag(Element_room.ROOM_FLAG_CUSTOM_PIC))
-                    source = "file:///" + appcore.getConfigRootFolder() + "conf/" + appcore.getProjectIndex() + "/bkg/"
-                            + picture
-                else
+                if (element && element.getFlag(Element_room.ROOM_FLAG_CUSTOM_PIC)) {
+                    // Only a picture that really is in the project's folder; otherwise the default.
+                    source = typeof dbman !== "undefined" && dbman ? dbman.getProjectPictureUrl(picture) : ""
+                    if (source === "" && ThemeMan.getRoomDefaultPic() !== "")
+                        source = _builtInPicture(ThemeMan.getRoomDefaultPic())
+                } else
                     source = _builtInPicture(picture)
             }
             _layout.roomPicture.source = source

@@ -274,6 +274,9 @@ public:
     Q_INVOKABLE bool dirExists(QString path);
     Q_INVOKABLE bool deleteFile(QString path);
     Q_INVOKABLE QString getFilesDir(QString filepath);
+    // The file URL of a picture of the current project's "bkg" folder, or "" when name is not a
+    // plain file name, the file is missing, or it resolves (through links) to a place outside it.
+    Q_INVOKABLE QString getProjectPictureUrl(QString name) const;
     Q_INVOKABLE bool isUrlPathValid(QUrl url);
     Q_INVOKABLE QString urlToPath(QUrl url);
     Q_INVOKABLE QUrl pathToUrl(QString path);

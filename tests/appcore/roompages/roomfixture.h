@@ -13,7 +13,9 @@
 #include <storemodels/elementsmodel.h>
 #include <theme/theme.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -101,6 +103,19 @@ public:
     }
     Q_INVOKABLE void setTheme(int theme) { m_theme->setTheme(theme); }
 
+    // Writes a picture into the current project's "bkg" folder, under a configuration root of the
+    // suite's own.
+    Q_INVOKABLE bool addProjectPicture(const QString& name)
+    {
+        if (!m_pictures.isValid())
+            return false;
+        m_db->setConf_root(m_pictures.path() + QStringLiteral("/conf/"));
+        const QString folder = m_db->conf_root() + m_db->device_key() + QStringLiteral("/bkg/");
+        QDir().mkpath(folder);
+        QFile file(folder + name);
+        return file.open(QIODevice::WriteOnly) && file.write("picture") > 0;
+    }
+
 signals:
     void sentChanged();
 
@@ -108,6 +123,7 @@ private slots:
     void onReloaded(const QJsonObject& json) { m_reloaded = json; }
 
 private:
+    QTemporaryDir m_pictures;
     void record(const QString& request, const QString& key, const QVariantMap& json, bool held)
     {
         m_sent.append(QVariantMap { { "request", request }, { "key", key }, { "json", json }, { "held", held } });

@@ -588,6 +588,50 @@ private slots:
         QCOMPARE(files.pathToUrl(f.dir.path() + "/missing"), QUrl());
     }
 
+    // A room picture's name comes from the project: only a file that really is in the project's
+    // "bkg" folder is shown.
+    void projectPictureStaysInItsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("picture") << "terrace.jpg" << true;
+        QTest::newRow("link inside the folder") << "inside.jpg" << true;
+        QTest::newRow("missing") << "gone.jpg" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("parent folder") << "../x" << false;
+        QTest::newRow("two dots in a name") << "a..jpg" << false;
+        QTest::newRow("sub-folder") << "sub/b.jpg" << false;
+        QTest::newRow("backslash") << "..\\secret.jpg" << false;
+        QTest::newRow("absolute") << "/etc/hostname" << false;
+        QTest::newRow("link out of the folder") << "outside.jpg" << false;
+        QTest::newRow("folder") << "sub" << false;
+    }
+
+    void projectPictureStaysInItsFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        Fixture f;
+        f.dbman.setDevice_key(QStringLiteral("1"));
+        const QString bkg = f.deviceFolder(QStringLiteral("1")) + QStringLiteral("bkg/");
+        QVERIFY(filetest::writeBytes(bkg + QStringLiteral("terrace.jpg"), "jpg"));
+        QVERIFY(filetest::writeBytes(bkg + QStringLiteral("sub/b.jpg"), "jpg"));
+        QVERIFY(filetest::writeBytes(bkg + QStringLiteral("a..jpg"), "jpg"));
+        QVERIFY(filetest::writeBytes(f.confRoot() + QStringLiteral("secret.jpg"), "secret"));
+        QVERIFY(QFile::link(f.confRoot() + QStringLiteral("secret.jpg"), bkg + QStringLiteral("outside.jpg")));
+        QVERIFY(QFile::link(bkg + QStringLiteral("terrace.jpg"), bkg + QStringLiteral("inside.jpg")));
+
+        const QString url = f.dbman.getProjectPictureUrl(name);
+        if (!shown) {
+            QCOMPARE(url, QString());
+            return;
+        }
+        const QString path = QUrl(url).toLocalFile();
+        QCOMPARE(QFileInfo(path).canonicalPath(), QFileInfo(bkg).canonicalFilePath());
+        QCOMPARE(filetest::readBytes(path), QByteArray("jpg"));
+    }
+
     void deleteJsonFilesLeavesEverythingElse()
     {
         Fixture f;

@@ -192,6 +192,8 @@ TestCase {
     function test_singleRoom(data) {
         loadRooms(data.rooms, data.hidden)
         openDesign()
+        // The question of the row before may still be closing on a busy machine.
+        tryCompare(design.singleroomActionPopup, "visible", false)
         entryByTag(design, "design_single_room").emitActionSwitch(true)
         prefWindow.toolButton()
         var popup = design.singleroomActionPopup
@@ -391,8 +393,8 @@ TestCase {
         return [
             { tag: "colour", picture: "#5B9BD5", custom: false, path: "#5B9BD5" },
             { tag: "built-in", picture: "Room_living.png", custom: false, path: prefix + "Room_living.png" },
-            { tag: "project picture", picture: "terrace.jpg", custom: true,
-              path: "file:////data/Tavodesk/conf/1/bkg/terrace.jpg" },
+            { tag: "project picture", picture: "terrace.jpg", custom: true, path: "project" },
+            { tag: "missing project picture", picture: "gone.jpg", custom: true, path: "" },
             { tag: "program's own picture", picture: "Room_bedroom.png", custom: false,
               path: "qrc:/resources/rooms/" + ThemeMan.iconPrefix + "_bkg_Room_bedroom.svg" },
             { tag: "none", picture: "", custom: false, path: "" },
@@ -408,7 +410,14 @@ TestCase {
         var room = roomPage.dummyRoom
         room.room_picture = data.picture
         room.flags = dbman.setFlag(room.flags, Element_room.ROOM_FLAG_CUSTOM_PIC, data.custom)
-        compare(roomPage.getThumbnailPath(), data.path)
+        if (data.path !== "project") {
+            compare(roomPage.getThumbnailPath(), data.path)
+            return
+        }
+        verify(roomFixture.addProjectPicture(data.picture))
+        var path = roomPage.getThumbnailPath()
+        verify(/^file:\/\/\/.*\/conf\/[^\/]+\/bkg\/terrace\.jpg$/.test(path), path)
+        compare(path, dbman.getProjectPictureUrl(data.picture))
     }
 
     function test_backgroundChoice_data() {
