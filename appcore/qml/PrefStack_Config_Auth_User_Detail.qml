@@ -6,9 +6,9 @@ import Core.AppCore 1.0
 import Core.CoreDatabase 1.0
 
 // One panel user: name, PIN code and permissions, edited on an edit object so that the stored user
-// changes only when the core confirms. A typed PIN leaves the page only as its hash. The anonymous
-// user "0" has no name or PIN of its own to edit; the administrator "99" keeps its name and every
-// permission.
+// changes only when the core confirms. A typed PIN goes to the user store, which puts only its hash
+// on the edit object; the page neither reads nor writes a hash. The anonymous user "0" has no name
+// or PIN of its own to edit; the administrator "99" keeps its name and every permission.
 PrefStack_Template_List {
     id: _userDetail
 
@@ -80,8 +80,9 @@ PrefStack_Template_List {
             preftitle = user_key !== "" ? _users.getLocalizedUserName(user_key) : _users.getDefaultName()
     }
 
-    // The first check that fails tells the user and keeps the page; the PIN hash is only made for
-    // a PIN of valid length that was typed twice alike.
+    // The first check that fails tells the user and keeps the page. Only a PIN of valid length that
+    // was typed twice alike goes to the store, which hashes it and sets the hash on the edit object:
+    // the page never sees a hash.
     function _checked() {
         var pinTyped = pin_code !== "" || pin_code_repeat !== ""
         if (user.name === "")
@@ -94,7 +95,7 @@ PrefStack_Template_List {
                             qsTr("Please enter another name",
                                  "PrefStack_Config_Auth_User_Detail: name already in use message"))
         if (!pinTyped) {
-            if (user.pin === "" && user_key !== "0")
+            if (!_users.hasPin(user) && user_key !== "0")
                 return _refusal(qsTr("PIN code required!",
                                      "PrefStack_Config_Auth_User_Detail: PIN code required title"),
                                 qsTr("Please configure a valid PIN code",
@@ -112,20 +113,19 @@ PrefStack_Template_List {
                                  "PrefStack_Config_Auth_User_Detail: PIN codes not matching title"),
                             qsTr("Please enter identical PIN codes",
                                  "PrefStack_Config_Auth_User_Detail: PIN codes not matching message"))
-        var hash = database.createStringHash(pin_code)
-        // A PIN whose hash comes out empty could never log in, and would read as "in use" below.
-        if (hash === "")
+        var result = _users.setUserPin(user, pin_code)
+        // A PIN whose hash comes out empty could never log in.
+        if (result === UserStore.PIN_UNUSABLE)
             return _refusal(qsTr("Failed to create PIN hash code",
                                  "PrefStack_Config_Auth_User_Detail: Failed to create PIN hash code title"),
                             qsTr("This PIN code cannot be used. Please choose another PIN code",
                                  "PrefStack_Config_Auth_User_Detail: Failed to create PIN hash code message"))
-        if (!_users.isPinFree(hash))
+        if (result === UserStore.PIN_IN_USE)
             return _refusal(qsTr("PIN already in use!",
                                  "PrefStack_Config_Auth_User_Detail: PIN code already in use title"),
                             qsTr("Please enter another PIN code",
                                  "PrefStack_Config_Auth_User_Detail: PIN code already in use message"))
-        user.pin = hash
-        return true
+        return result === UserStore.PIN_SET
     }
 
     function aboutToSave() {

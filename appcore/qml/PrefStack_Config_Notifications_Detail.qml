@@ -5,8 +5,9 @@ import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
 
-// One notification definition: name, type, enabled, message, pop-up and sound. Nothing is sent
-// before the save tool button, and a refused save leaves the definition as it was.
+// One notification definition: name, type, enabled, message, pop-up and sound. The page edits a
+// copy of the store's definition, so the store changes only with the core's answer: a save the core
+// refuses or never answers, or a page left without saving, leaves the definition as it was.
 PrefStack_Template {
     id: _notificationDetail
 
@@ -16,6 +17,7 @@ PrefStack_Template {
 
     readonly property var _store: database ? database.notify_store : null
 
+    // The copy being edited; dropped when the page is left.
     property var _notification: null
     property string _notification_key: ""
     property string _notification_name: ""
@@ -34,7 +36,7 @@ PrefStack_Template {
         "PrefStack_Config_Notifications_Detail: New notification title")
 
     function init() {
-        _notification = _store ? _store.currentNotification : null
+        _notification = _store ? _store.copyCurrentNotification() : null
         _notification_key = _store ? _store.currentKey : ""
         _notification_name = _notification ? _notification.name : ""
         _notification_enabled = _notification ? _notification.enabled : true

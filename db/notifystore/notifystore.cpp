@@ -145,6 +145,14 @@ void NotifyStore::createNotification()
     emit currentNotificationChanged(m_current);
 }
 
+ps_object_notify_t* NotifyStore::copyCurrentNotification() const
+{
+    ps_object_notify_t* copy = m_model->createDefaultNotification();
+    stores::copyStoredProperties(m_current, copy);
+    QQmlEngine::setObjectOwnership(copy, QQmlEngine::JavaScriptOwnership);
+    return copy;
+}
+
 ps_object_notify_t* NotifyStore::getNotificationByKey(const QString& key) const
 {
     return stores::keptFromQml(stores::lookup(m_objects_list, key));

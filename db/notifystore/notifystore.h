@@ -80,6 +80,12 @@ public:
     // A blank definition under the next key, made current; not in the map
     // until the core reports it.
     Q_INVOKABLE void createNotification();
+    // A copy of the current definition (a blank one when there is none) for
+    // the detail page to edit: the definitions of the map change only when
+    // the core reports a saved one, so a refused, unanswered or abandoned
+    // edit leaves them as they were. The copy has no parent; the QML engine
+    // collects it once no view holds it, a C++ caller deletes it.
+    Q_INVOKABLE database::persistent::objects::ps_object_notify_t* copyCurrentNotification() const;
     Q_INVOKABLE database::persistent::objects::ps_object_notify_t* getNotificationByKey(
         const QString& key) const;
     Q_INVOKABLE QString getNotificationNameByKey(const QString& key) const;

@@ -137,6 +137,25 @@ QString UserStore::getUserKeyByHash(const QString& hash) const
     return QString();
 }
 
+UserStore::PinResult UserStore::setUserPin(ps_object_user_t* user, const QString& pin) const
+{
+    if (!user)
+        return PIN_NO_USER;
+    const QString hash = pin.isEmpty() ? QString() : hashPin(pin);
+    // An empty hash would read as "no PIN" and could never log in.
+    if (hash.isEmpty())
+        return PIN_UNUSABLE;
+    if (hash != user->getPin() && !isPinFree(hash))
+        return PIN_IN_USE;
+    user->setPin(hash);
+    return PIN_SET;
+}
+
+bool UserStore::hasPin(ps_object_user_t* user) const
+{
+    return user && !user->getPin().isEmpty();
+}
+
 // --- permissions
 
 QString UserStore::getLocalizedPermissionName(int permission_enum) const

@@ -45,6 +45,16 @@ public:
         PERMISSION_ADMIN_PREF = database::persistent::objects::ps_object_user_t::USER_PERMISSION_ADMIN_PREF,
     };
 
+    // What setUserPin did with a typed PIN.
+    enum PinResult
+    {
+        PIN_SET = 0, // the PIN's hash is now the edit object's
+        PIN_UNUSABLE, // no PIN, or one whose hash comes out empty: another PIN must be chosen
+        PIN_IN_USE, // another user logs in with this PIN
+        PIN_NO_USER, // no edit object was given
+    };
+    Q_ENUM(PinResult)
+
     Q_INVOKABLE explicit UserStore(QObject* parent = nullptr);
     ~UserStore() override;
 
@@ -79,6 +89,14 @@ public:
     // The key of the first user (map order) whose PIN hash is hash; "" when
     // none, and always "" for an empty hash.
     Q_INVOKABLE QString getUserKeyByHash(const QString& hash) const;
+    // The user editor's PIN: hashes pin and sets the hash on the edit object
+    // user, unless the hash is empty or another user of the map has it. The
+    // hash user already holds counts as free for it, so a user may keep its
+    // PIN. The views hand over the digits and never see a hash.
+    Q_INVOKABLE UserStore::PinResult setUserPin(
+        database::persistent::objects::ps_object_user_t* user, const QString& pin) const;
+    // Whether user has a PIN (a non-empty hash); false for null.
+    Q_INVOKABLE bool hasPin(database::persistent::objects::ps_object_user_t* user) const;
 
     // --- permissions
     Q_INVOKABLE QString getLocalizedPermissionName(int permission_enum) const;

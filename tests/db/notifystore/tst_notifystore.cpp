@@ -37,6 +37,7 @@ private slots:
     void createNotificationAndCurrentKey_data();
     void createNotificationAndCurrentKey();
     void releasedCurrentNotificationReadsNull();
+    void copyCurrentNotificationLeavesTheStoreAlone();
     void enabledWrites();
     void equalMapNeitherAnnouncesNorRefills();
 };
@@ -440,6 +441,49 @@ void TstNotifyStore::releasedCurrentNotificationReadsNull()
     delete store->getCurrentNotification();
     QVERIFY(!store->getCurrentNotification());
     QCOMPARE(current.count(), 1);
+}
+
+void TstNotifyStore::copyCurrentNotificationLeavesTheStoreAlone()
+{
+    const auto json = [](ps_object_notify_t* notification) {
+        return database::utility::serializer().serializeObject(QVariant::fromValue(notification));
+    };
+    auto store = storeWith({ "1", "2" });
+    ps_object_notify_t* stored = store->getNotificationByKey("2");
+    stored->setEnabled(false);
+    stored->setVerbosity("alarm");
+    stored->setMessage("The %1 door is open");
+    stored->setParams(6);
+    stored->setArgs({ "front" });
+    const QJsonObject before = json(stored);
+    store->setCurrentKey("2");
+
+    std::unique_ptr<ps_object_notify_t> copy(store->copyCurrentNotification());
+    QVERIFY(copy && copy.get() != stored);
+    QVERIFY(!copy->parent());
+    QCOMPARE(QQmlEngine::objectOwnership(copy.get()), QQmlEngine::JavaScriptOwnership);
+    QCOMPARE(json(copy.get()), before);
+    copy->setName("changed");
+    copy->setEnabled(true);
+    copy->setParams(9);
+    QCOMPARE(json(stored), before);
+    QCOMPARE(store->getCurrentNotification(), stored);
+
+    // A new definition, or a key without one: a blank copy, which the store does not list.
+    store->createNotification();
+    std::unique_ptr<ps_object_notify_t> created(store->getCurrentNotification());
+    for (const QString& key : { QString(), QString("7") }) {
+        if (!key.isEmpty())
+            store->setCurrentKey(key);
+        std::unique_ptr<ps_object_notify_t> blank(store->copyCurrentNotification());
+        QVERIFY(blank && blank.get() != created.get() && !blank->parent());
+        QVERIFY(blank->getEnabled());
+        QCOMPARE(blank->getVerbosity(), QString("info"));
+        QCOMPARE(blank->getParams(), 0);
+        QVERIFY(blank->getName().isEmpty() && blank->getMessage().isEmpty());
+    }
+    QCOMPARE(store->getObjects_list().size(), 2);
+    QCOMPARE(store->getModel()->rowCount(), 2);
 }
 
 void TstNotifyStore::enabledWrites()

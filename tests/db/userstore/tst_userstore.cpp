@@ -48,6 +48,9 @@ private slots:
     void hashPinKeepsTheStoredForm();
     void hashPinFollowsTheByteRules();
     void emptyHashPinNeverLogsIn();
+    void setUserPin_data();
+    void setUserPin();
+    void hasPin();
 
     void editCopyIsIndependent();
     void editCopyBuiltOnDemandAndReleased();
@@ -439,6 +442,71 @@ void TstUserStore::emptyHashPinNeverLogsIn()
     auto store = family();
     QCOMPARE(store->getUserKeyByHash(UserStore::hashPin("0025")), QString());
     QVERIFY(!store->isPinFree(UserStore::hashPin("0025")));
+}
+
+void TstUserStore::setUserPin_data()
+{
+    QTest::addColumn<QString>("editing"); // the stored user the edit object copies; "" for a new one
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("pinAfter"); // the PIN whose hash the edit object then holds; "" for none
+    QTest::newRow("new user, free PIN") << ""
+                                        << "4711" << int(UserStore::PIN_SET) << "4711";
+    QTest::newRow("new user, a member's PIN") << ""
+                                              << "1111" << int(UserStore::PIN_IN_USE) << "";
+    QTest::newRow("new user, the administrator's PIN") << ""
+                                                       << "58013" << int(UserStore::PIN_IN_USE) << "";
+    QTest::newRow("own PIN kept") << "2"
+                                  << "2222" << int(UserStore::PIN_SET) << "2222";
+    QTest::newRow("own PIN changed") << "2"
+                                     << "4711" << int(UserStore::PIN_SET) << "4711";
+    QTest::newRow("another member's PIN") << "2"
+                                          << "1111" << int(UserStore::PIN_IN_USE) << "2222";
+    // The digest of "0025" starts with a zero byte: its hash is empty.
+    QTest::newRow("empty hash") << "2"
+                                << "0025" << int(UserStore::PIN_UNUSABLE) << "2222";
+    QTest::newRow("empty hash, new user") << ""
+                                          << "0025" << int(UserStore::PIN_UNUSABLE) << "";
+    QTest::newRow("no PIN") << ""
+                            << "" << int(UserStore::PIN_UNUSABLE) << "";
+}
+
+void TstUserStore::setUserPin()
+{
+    QFETCH(QString, editing);
+    QFETCH(QString, pin);
+    QFETCH(int, result);
+    QFETCH(QString, pinAfter);
+    auto store = family();
+    const QVariantMap before = store->getDefaultPermissions();
+    QStringList storedPins;
+    for (const ps_object_user_t* user : store->getObjects_list())
+        storedPins << user->getPin();
+
+    ps_object_user_t* edited = editing.isEmpty()
+        ? store->createInstance()
+        : store->createInstanceFrom(store->getInstanceByKey(editing));
+    QCOMPARE(int(store->setUserPin(edited, pin)), result);
+    QCOMPARE(edited->getPin(), pinAfter.isEmpty() ? QString() : UserStore::hashPin(pinAfter));
+    QCOMPARE(store->hasPin(edited), !pinAfter.isEmpty());
+
+    // Only the edit object changes: the stored users wait for the core.
+    QStringList pinsAfter;
+    for (const ps_object_user_t* user : store->getObjects_list())
+        pinsAfter << user->getPin();
+    QCOMPARE(pinsAfter, storedPins);
+    QCOMPARE(store->getDefaultPermissions(), before);
+    QCOMPARE(store->getObjects_list().size(), 4);
+}
+
+void TstUserStore::hasPin()
+{
+    auto store = family();
+    QVERIFY(store->hasPin(store->getInstanceByKey("1")));
+    QVERIFY(!store->hasPin(store->getInstanceByKey("0")));
+    QVERIFY(!store->hasPin(store->createInstance()));
+    QVERIFY(!store->hasPin(nullptr));
+    QCOMPARE(store->setUserPin(nullptr, "4711"), UserStore::PIN_NO_USER);
 }
 
 void TstUserStore::editCopyIsIndependent()

@@ -388,6 +388,75 @@ TestCase {
         compare(stored.message, "The %1 window is open")
     }
 
+    function storedNotification(key) {
+        var stored = dbman.notify_store.getNotificationByKey(key)
+        return stored ? { name: stored.name, enabled: stored.enabled, verbosity: stored.verbosity,
+                          message: stored.message, params: stored.params, args: stored.args } : null
+    }
+
+    function shownNotification() {
+        return { name: findChild(notifyDetail, "notificationName").text,
+                 type: findChild(notifyDetail, "notificationType").currentIndex,
+                 enabled: findChild(notifyDetail, "notificationEnabled").checked,
+                 message: findChild(notifyDetail, "notificationMessage").text,
+                 popup: findChild(notifyDetail, "notificationPopup").checked,
+                 sound: findChild(notifyDetail, "notificationSound").checked }
+    }
+
+    function test_notificationChangesWithTheCoreOnly_data() {
+        return [
+            { tag: "refused by the page", name: "", sent: false, answer: false },
+            { tag: "never answered", name: "Window left open", sent: true, answer: false },
+            { tag: "answered", name: "Window left open", sent: true, answer: true }
+        ]
+    }
+
+    // The page edits a copy: the store's definition, and what the page shows when opened again,
+    // change only with the core's answer.
+    function test_notificationChangesWithTheCoreOnly(data) {
+        var before = storedNotification("1")
+        prefWindow.prefStackPush("PrefStack_Config_Notifications")
+        prefWindow.prefStackPush("PrefStack_Config_Notifications_List")
+        notifyList.open("1")
+        var shownBefore = shownNotification()
+        findChild(notifyDetail, "notificationName").text = data.name
+        findChild(notifyDetail, "notificationType").currentIndex = 2
+        findChild(notifyDetail, "notificationEnabled").checked = false
+        findChild(notifyDetail, "notificationMessage").text = "Close the %1 window"
+        findChild(notifyDetail, "notificationSound").checked = true
+        prefWindow.toolButton()
+        compare(storedNotification("1"), before)
+        var sent = sentOf("setNotification")
+        compare(sent.length, data.sent ? 1 : 0)
+        if (!data.sent) {
+            compare(lastDialogTitle(), "Name required!")
+            compare(prefWindow.top(), notifyDetail)
+            prefWindow.prefStackPop()
+        } else {
+            compare(sent[0].key, "1")
+            compare(sent[0].json.name, data.name)
+            compare(sent[0].json.verbosity, "alarm")
+            compare(sent[0].json.enabled, false)
+            compare(sent[0].json.params, 9)
+            compare(sent[0].json.args, ["kitchen"])
+            compare(prefWindow.top(), notifyList)
+        }
+        if (data.answer)
+            ruleFixture.answerNotification("1", sent[0].json)
+
+        notifyList.open("1")
+        if (data.answer) {
+            compare(storedNotification("1"), { name: data.name, enabled: false, verbosity: "alarm",
+                                               message: "Close the %1 window", params: 9, args: ["kitchen"] })
+            compare(shownNotification(), { name: data.name, type: 2, enabled: false,
+                                            message: "Close the %1 window", popup: true, sound: true })
+        } else {
+            compare(storedNotification("1"), before)
+            compare(shownNotification(), shownBefore)
+        }
+        prefWindow.prefStackPop()
+    }
+
     // Switching off sends at once and disables the list row; the page shows the store's value
     // again when pushed anew.
     function test_switchNotificationsOff() {

@@ -248,7 +248,7 @@ TestCase {
     }
 
     function test_checks_data() {
-        // "0025" is a PIN whose hash comes out empty; user 2 holds "5678".
+        // "0025" is a PIN whose hash comes out empty; user 2 holds "5678", which stays free for user 2.
         return [
             { tag: "empty name", key: "", name: "", pin: "1234", repeat: "1234", refusal: "Name required!" },
             { tag: "name in use", key: "", name: "Anna", pin: "1234", repeat: "1234",
@@ -263,7 +263,9 @@ TestCase {
             { tag: "only repeated", key: "", name: "Paul", pin: "", repeat: "1234", refusal: "Invalid PIN code" },
             { tag: "mismatch", key: "", name: "Paul", pin: "1234", repeat: "1243", refusal: "PIN codes not matching!" },
             { tag: "PIN in use", key: "", name: "Paul", pin: "5678", repeat: "5678", refusal: "PIN already in use!" },
-            { tag: "own PIN", key: "2", name: "", pin: "5678", repeat: "5678", refusal: "PIN already in use!" },
+            { tag: "another user's PIN", key: "1", name: "", pin: "5678", repeat: "5678",
+              refusal: "PIN already in use!" },
+            { tag: "own PIN typed again", key: "2", name: "", pin: "5678", repeat: "5678", refusal: "" },
             { tag: "empty hash", key: "", name: "Paul", pin: "0025", repeat: "0025",
               refusal: "Failed to create PIN hash code",
               text: "This PIN code cannot be used. Please choose another PIN code" },
