@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <utility>
+
 using database::persistent::objects::ps_object_item_t;
 
 namespace {
@@ -151,6 +153,7 @@ void EtsImport::completeStep(void (EtsImport::*completed)())
 void EtsImport::releaseItems()
 {
     m_lines.clear();
+    m_merged.clear();
     // The manager may be sending them from a call further up the stack.
     datamodels::deleteAllLater(m_items);
     m_items.clear();
@@ -274,75 +277,92 @@ void EtsImport::applyUpdates()
     // The project's items by value, taken before any event is let through:
     // the import never changes the store's items, and a store refilled
     // meanwhile cannot release them under the merge.
-    EtsStoredItems existing;
+    EtsKeyedItems existing;
     if (ItemStore* itemStore = m_dbman ? m_dbman->item_store() : nullptr) {
         const ps_items_map stored = itemStore->getObjects_list();
+        existing.reserve(stored.size());
         for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
             if (it.value())
-                existing.insert(existing.cend(), it.key(), EtsStoredItem::of(it.value()));
+                existing.append({ it.key(), EtsStoredItem::of(it.value()) });
         }
     }
 
     // Items someone asked for before the merge may carry a type set on them.
-    const QVector<EtsLine> lines = m_items.isEmpty() ? m_lines : EtsMerge::linesOf(m_items);
+    const QVector<EtsLine> lines = m_items.isEmpty() && m_merged.isEmpty() ? m_lines : EtsMerge::linesOf(items());
     releaseItems();
     EtsMerge merge(m_vocabulary, id);
-    ps_items_map merged;
+    EtsKeyedItems merged;
     int asked = 0;
     const auto keepMerging = [this, &asked] { return ++asked % kItemsPerCheck != 0 || keepGoing(); };
-    if (!merge.merge(lines, existing, referencedKeys(), options, &merged, keepMerging)) {
+    if (!merge.mergeValues(lines, existing, referencedKeys(), options, &merged, keepMerging)) {
         reset();
         return;
     }
     if (m_abortRequested) {
-        qDeleteAll(merged);
         reset();
         return;
     }
     const EtsMerge::Counts& counts = merge.counts();
     qInfo() << "ETS import merge:" << counts.updated << "updated," << counts.appended << "added," << counts.ignored
             << "ignored," << counts.removed << "removed";
-    m_items = merged;
+    // The datapoints whose exact type the user picks get the default type of
+    // their size, and a row below; only the import's own driver's items, the
+    // others are not the import's to change.
+    QVector<int> groups(merged.size());
+    for (int i = 0; i < merged.size(); ++i) {
+        EtsStoredItem& item = merged[i].second;
+        if (item.id_driver == id)
+            groups[i] = merge.applyDefaultType(&item);
+    }
+    m_merged = merged;
     emit etsImportUpdatesApplied();
     breathe(true);
 
-    // The rows for the datapoints whose exact type the user picks; only the
-    // import's own driver's items, the others are not the import's to change.
     PrefModel* model = selection();
     int added = 0;
     QHash<QPair<QString, QString>, QString> typeNames;
-    const ps_items_map items = m_items;
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        if (m_abortRequested || !model) {
-            if (m_abortRequested)
-                reset();
+    // The rows reach the list in batches, each announced once to the views,
+    // before every breath.
+    QVector<PrefModelElement*> batch;
+    batch.reserve(kItemsPerCheck);
+    for (int i = 0; i < merged.size(); ++i) {
+        if (!model)
+            break;
+        if (m_abortRequested) {
+            // Listed, so the reset's clearing releases them with the others.
+            model->appendRows(std::exchange(batch, {}));
+            reset();
             break;
         }
-        ps_object_item_t* item = it.value();
-        if (item->getId_driver() != id)
-            continue;
-        const int group = merge.applyDefaultType(item);
+        const int group = groups.at(i);
         if (!group)
             continue;
+        const QString& key = merged.at(i).first;
+        const EtsStoredItem& item = merged.at(i).second;
         auto* row = new PrefModelElement(model);
-        row->setEntryTarget(it.key());
-        row->setEntryTitle(item->getName());
+        row->setEntryTarget(key);
+        row->setEntryTitle(item.name);
         row->setEntrySubtitle(EtsMerge::sizeWord(group));
-        row->setEntryTag(item->getType());
-        row->setEntrySection(item->getTypeFormat());
+        row->setEntryTag(item.type);
+        row->setEntrySection(item.typeformat);
         row->setEntryEnableSelectionText(true);
-        const QPair<QString, QString> type(item->getType(), item->getTypeFormat());
+        const QPair<QString, QString> type(item.type, item.typeformat);
         auto name = typeNames.constFind(type);
         if (name == typeNames.cend())
             name = typeNames.insert(type, m_vocabulary.getLocalizedKnxDptName(type.first, type.second));
         row->setEntrySelectionText(name.value());
         row->setEntryEnableArrow(true);
-        model->append(row);
-        if (++added % kItemsPerCheck == 0)
+        batch.append(row);
+        if (++added % kItemsPerCheck == 0) {
+            model->appendRows(batch);
+            batch.clear();
             breathe();
+        }
     }
     if (!m_active)
         return;
+    if (model)
+        model->appendRows(batch);
     completeStep(added > 0 ? &EtsImport::etsImportDptSelectionRequired : &EtsImport::etsImportDptSelectionSkip);
 }
 
@@ -351,7 +371,7 @@ void EtsImport::applyRules()
     if (!openStep("applyRules", &EtsImport::etsImportApplyingRules))
         return;
     const EtsImportOptions options = EtsImportOptions::fromConf(m_conf);
-    const ps_items_map items = m_items;
+    const ps_items_map items = this->items();
 
     if (PrefModel* model = selection()) {
         for (int i = 0; i < model->count(); ++i) {
@@ -401,7 +421,7 @@ void EtsImport::finalize()
         return;
     }
     const EtsImportOptions options = EtsImportOptions::fromConf(m_conf);
-    const ps_items_map items = m_items;
+    const ps_items_map items = this->items();
     if (!m_finalizeTimer) {
         m_finalizeTimer = new QTimer(this);
         m_finalizeTimer->setSingleShot(true);
@@ -429,9 +449,11 @@ void EtsImport::onDbManDone()
 
 const ps_items_map& EtsImport::items() const
 {
-    // Before the merge the import holds the export's lines; their items are
-    // made for a caller that looks at them then.
-    if (m_items.isEmpty() && !m_lines.isEmpty())
+    // Before the merge the import holds the export's lines, after it the
+    // merged values; their items are made for the first caller that looks.
+    if (m_items.isEmpty() && !m_merged.isEmpty())
+        m_items = EtsMerge::toItems(std::exchange(m_merged, {}));
+    else if (m_items.isEmpty() && !m_lines.isEmpty())
         m_items = EtsMerge::itemsFromLines(m_lines, driverId());
     return m_items;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "etsimport_global.h"
+#include "etsmerge.h"
 #include "etsreader.h"
 
 #include <database/persistent/objects/ps_object_item.h>
@@ -57,7 +58,7 @@ public:
 
     QVariantMap conf() const { return m_conf; }
     // The merged items; before the merge, the items of the export's lines
-    // under "1", "2", ... (made when first asked for).
+    // under "1", "2", ... (either made when first asked for).
     const ps_items_map& items() const;
     bool isActive() const { return m_active; }
     bool isStepRunning() const { return m_stepRunning; }
@@ -118,8 +119,10 @@ private:
     // step lets events through.
     DriverVocabulary m_vocabulary;
     QVariantMap m_conf;
-    // The export's lines from the read to the merge; the merged items after.
+    // The export's lines from the read to the merge; the merged items after,
+    // as values until someone asks for the items, then as objects.
     QVector<EtsLine> m_lines;
+    mutable EtsKeyedItems m_merged;
     mutable ps_items_map m_items;
     QList<EtsSkipped> m_skipped;
     bool m_abortRequested = false;

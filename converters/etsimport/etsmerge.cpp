@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPair>
 
 #include <algorithm>
@@ -22,55 +23,80 @@ bool option(const QVariantMap& conf, const char* key, bool fallback)
     return value.isValid() ? value.toBool() : fallback;
 }
 
-// New keys: the lowest numbers the merged map does not use and nobody has
-// reserved, so the gaps of the numbering are filled first.
-template <typename Used> class KeyAllocator
+// The vocabulary's type patterns never change, and compiling one costs more
+// than matching it against every type of a large export: each is compiled
+// once per program and shared by every merge.
+QRegularExpression compiled(const QString& pattern)
+{
+    static QMutex mutex;
+    static QHash<QString, QRegularExpression> cache;
+    const QMutexLocker lock(&mutex);
+    auto known = cache.constFind(pattern);
+    if (known == cache.cend()) {
+        QRegularExpression expression(pattern);
+        expression.optimize();
+        known = cache.insert(pattern, expression);
+    }
+    return known.value();
+}
+
+// The number a key spells in the form new keys take (decimal digits, no
+// leading zero), or 0: only such keys can meet a new one.
+qint64 keyNumber(const QString& key)
+{
+    if (key.isEmpty() || key.size() > 18 || key.at(0) == QLatin1Char('0'))
+        return 0;
+    qint64 number = 0;
+    for (const QChar c : key) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        number = number * 10 + (c.unicode() - '0');
+    }
+    return number;
+}
+
+// New keys: the lowest numbers no kept key uses and nobody has reserved, so
+// the gaps of the numbering are filled first. The taken numbers are sorted
+// once and walked along with the count, so a key costs no lookup by text.
+class KeyAllocator
 {
 public:
-    KeyAllocator(const Used& used, const QSet<QString>& reserved)
-        : m_used(used)
-        , m_reserved(reserved)
-    { }
+    explicit KeyAllocator(std::vector<qint64> taken)
+        : m_taken(std::move(taken))
+    {
+        std::sort(m_taken.begin(), m_taken.end());
+    }
     QString next()
     {
         for (;;) {
-            const QString key = QString::number(m_cursor++);
-            if (!m_used.contains(key) && !m_reserved.contains(key))
-                return key;
+            const qint64 number = m_cursor++;
+            while (m_next < m_taken.size() && m_taken[m_next] < number)
+                ++m_next;
+            if (m_next == m_taken.size() || m_taken[m_next] != number)
+                return QString::number(number);
         }
     }
 
 private:
-    const Used& m_used;
-    const QSet<QString>& m_reserved;
+    std::vector<qint64> m_taken;
+    size_t m_next = 0;
     qint64 m_cursor = 1;
 };
 
-// Sorts as QMap orders its keys (QString's operator<), comparing the first
-// four characters as one number first: item keys are short numbers, so most
-// comparisons end there.
-template <typename T> void sortByKey(QVector<QPair<QString, T>>& entries)
+// Puts new keys, made in ascending numbers, in the order QMap keeps them
+// (QString's operator<). Numbers of one length are in that order already,
+// so the runs of each length are merged, no sort needed.
+void orderNewKeys(QVector<QPair<QString, int>>& keys)
 {
-    const auto prefix = [](const QString& key) {
-        quint64 packed = 0;
-        for (int i = 0; i < 4; ++i)
-            packed = packed << 16 | (i < key.size() ? key.at(i).unicode() : 0);
-        return packed;
-    };
-    QVector<QPair<quint64, int>> order;
-    order.reserve(entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        order.append({ prefix(entries.at(i).first), i });
-    std::sort(order.begin(), order.end(), [&entries](const QPair<quint64, int>& a, const QPair<quint64, int>& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return entries.at(a.second).first < entries.at(b.second).first;
-    });
-    QVector<QPair<QString, T>> sorted;
-    sorted.reserve(entries.size());
-    for (const auto& entry : qAsConst(order))
-        sorted.append(entries.at(entry.second));
-    entries = sorted;
+    const auto byText = [](const QPair<QString, int>& a, const QPair<QString, int>& b) { return a.first < b.first; };
+    auto runStart = keys.begin();
+    while (runStart != keys.end()) {
+        auto runEnd = runStart;
+        while (runEnd != keys.end() && runEnd->first.size() == runStart->first.size())
+            ++runEnd;
+        std::inplace_merge(keys.begin(), runStart, runEnd, byText);
+        runStart = runEnd;
+    }
 }
 
 } // namespace
@@ -104,8 +130,8 @@ EtsMerge::EtsMerge(const DriverVocabulary& vocabulary, const QString& driverId)
     const int defaults[4] = { DriverVocabulary::KNX_DPT_5, DriverVocabulary::KNX_DPT_9, DriverVocabulary::KNX_DPT_10,
         DriverVocabulary::KNX_DPT_14 };
     for (int i = 0; i < 4; ++i) {
-        m_typePatterns[i].setPattern(patterns[i]);
-        m_rowPatterns[i].setPattern(QStringLiteral("%1|^%2$").arg(patterns[i], sizeWord(i + 1)));
+        m_typePatterns[i] = compiled(patterns[i]);
+        m_rowPatterns[i] = compiled(QStringLiteral("%1|^%2$").arg(patterns[i], sizeWord(i + 1)));
         m_defaultTypes[i] = vocabulary.getKnxDptTag(defaults[i]);
     }
 }
@@ -135,10 +161,23 @@ ps_object_item_t* EtsStoredItem::toItem() const
         interpreter, tracking, id_element, flags);
 }
 
+EtsStoredItem EtsStoredItem::ofLine(const EtsLine& line, const QString& driverId)
+{
+    return EtsStoredItem { driverId, line.name, QString(), true, QString(), line.address, line.address, line.type,
+        line.typeformat, QString(), false, QVariantMap(), 0 };
+}
+
 ps_object_item_t* EtsMerge::itemOf(const EtsLine& line, const QString& driverId)
 {
-    return new ps_object_item_t(driverId, line.name, QString(), true, QString(), line.address, line.address,
-        line.type, line.typeformat, QString(), false, QVariantMap(), 0);
+    return EtsStoredItem::ofLine(line, driverId).toItem();
+}
+
+ps_items_map EtsMerge::toItems(const EtsKeyedItems& items)
+{
+    ps_items_map map;
+    for (const auto& entry : items)
+        map.insert(map.cend(), entry.first, entry.second.toItem());
+    return map;
 }
 
 QVector<EtsLine> EtsMerge::linesOf(const ps_items_map& items)
@@ -182,6 +221,9 @@ QString EtsMerge::sizeWord(int group)
 
 int EtsMerge::sizeGroup(const QString& type) const
 {
+    // Most types are datapoint tags; every size word has six characters.
+    if (type.size() != sizeWord(1).size())
+        return 0;
     for (int group = 1; group <= 4; ++group) {
         if (type == sizeWord(group))
             return group;
@@ -211,13 +253,25 @@ bool EtsMerge::inGroup(int group, const QString& type) const
     return groupsOf(type).members & (1 << group);
 }
 
+int EtsMerge::defaultType(QString* type) const
+{
+    const int group = groupsOf(*type).row;
+    if (group && *type == sizeWord(group))
+        *type = m_defaultTypes[group - 1];
+    return group;
+}
+
 int EtsMerge::applyDefaultType(ps_object_item_t* item) const
 {
-    const QString type = item->getType();
-    const int group = groupsOf(type).row;
-    if (group && type == sizeWord(group))
-        item->setType(m_defaultTypes[group - 1]);
+    QString type = item->getType();
+    const int group = defaultType(&type);
+    item->setType(type);
     return group;
+}
+
+int EtsMerge::applyDefaultType(EtsStoredItem* item) const
+{
+    return defaultType(&item->type);
 }
 
 bool EtsMerge::merge(const ps_items_map& generated, const ps_items_map& existing, const QSet<QString>& referenced,
@@ -237,15 +291,33 @@ bool EtsMerge::merge(const ps_items_map& generated, const ps_items_map& existing
 bool EtsMerge::merge(const QVector<EtsLine>& lines, const EtsStoredItems& existing, const QSet<QString>& referenced,
     const EtsImportOptions& options, ps_items_map* merged, const std::function<bool()>& keepGoing)
 {
+    merged->clear();
+    EtsKeyedItems keyed;
+    keyed.reserve(existing.size());
+    for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+        keyed.append({ it.key(), it.value() });
+    EtsKeyedItems values;
+    if (!mergeValues(lines, keyed, referenced, options, &values, keepGoing))
+        return false;
+    *merged = toItems(values);
+    return true;
+}
+
+bool EtsMerge::mergeValues(const QVector<EtsLine>& lines, const EtsKeyedItems& existing,
+    const QSet<QString>& referenced, const EtsImportOptions& options, EtsKeyedItems* merged,
+    const std::function<bool()>& keepGoing)
+{
     m_counts = Counts();
     merged->clear();
 
-    // The import's own items by command address: the first key wins.
-    QHash<QString, QString> byAddress;
+    // The import's own items by command address: the first key wins, so the
+    // walk goes backwards and lets earlier keys overwrite later ones.
+    QHash<QString, int> byAddress;
     byAddress.reserve(existing.size());
-    for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
-        if (it->id_driver == m_driverId && !byAddress.contains(it->command))
-            byAddress.insert(it->command, it.key());
+    for (int i = existing.size() - 1; i >= 0; --i) {
+        const EtsStoredItem& item = existing.at(i).second;
+        if (item.id_driver == m_driverId)
+            byAddress.insert(item.command, i);
     }
     QSet<QString> lineAddresses;
     if (options.removeMissing && !options.deleteExisting) {
@@ -254,37 +326,51 @@ bool EtsMerge::merge(const QVector<EtsLine>& lines, const EtsStoredItems& existi
             lineAddresses.insert(line.address);
     }
 
-    // What each key of the result will hold: a stored item as it is, or a
-    // line of the export, with the stored item whose fields it keeps.
+    // What each existing key will hold: nothing, the stored item as it is,
+    // a line of the export, or a line that keeps the stored item's fields.
+    enum Fill : quint8
+    {
+        Dropped,
+        Stored,
+        Line,
+        LineOverStored,
+    };
     struct Slot
     {
-        const EtsStoredItem* stored = nullptr;
         int line = -1;
-        const EtsStoredItem* keep = nullptr;
+        Fill fill = Dropped;
     };
-    QHash<QString, Slot> result;
-    result.reserve(existing.size() + lines.size());
-    QSet<QString> reserved = referenced;
-    for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
-        const bool ours = it->id_driver == m_driverId;
+    QVector<Slot> targets(existing.size());
+    std::vector<qint64> taken;
+    taken.reserve(existing.size() + referenced.size());
+    for (const QString& key : referenced) {
+        if (const qint64 number = keyNumber(key))
+            taken.push_back(number);
+    }
+    for (int i = 0; i < existing.size(); ++i) {
+        const EtsStoredItem& item = existing.at(i).second;
+        const bool ours = item.id_driver == m_driverId;
         if (options.deleteExisting) {
             // An old key stays taken: something may still name it.
-            reserved.insert(it.key());
+            if (const qint64 number = keyNumber(existing.at(i).first))
+                taken.push_back(number);
             if (ours) {
                 ++m_counts.removed;
                 continue;
             }
-        } else if (ours && options.removeMissing && !lineAddresses.contains(it->command)) {
-            qCDebug(lcEtsMerge) << "Datapoint with command address" << it->command
+        } else if (ours && options.removeMissing && !lineAddresses.contains(item.command)) {
+            qCDebug(lcEtsMerge) << "Datapoint with command address" << item.command
                                 << "missing in the export, removing it";
             ++m_counts.removed;
             continue;
+        } else if (const qint64 number = keyNumber(existing.at(i).first)) {
+            taken.push_back(number);
         }
-        result.insert(it.key(), Slot { &it.value(), -1, nullptr });
+        targets[i].fill = Stored;
     }
 
-    KeyAllocator<QHash<QString, Slot>> keys(result, reserved);
-    QSet<QString> claimed;
+    KeyAllocator keys(std::move(taken));
+    QVector<QPair<QString, int>> added;
     auto ignore = [this](const EtsLine& line, int index, const char* why) {
         qCDebug(lcEtsMerge).noquote() << "Datapoint with command address" << line.address << why
                                       << ", ignoring datapoint with key" << index + 1;
@@ -298,12 +384,12 @@ bool EtsMerge::merge(const QVector<EtsLine>& lines, const EtsStoredItems& existi
         const bool found = match != byAddress.cend();
 
         if (options.deleteExisting) {
-            // The address keeps its key, so elements on it stay on it.
-            const bool keepKey = found && !claimed.contains(match.value());
-            const QString key = keepKey ? match.value() : keys.next();
-            if (keepKey)
-                claimed.insert(key);
-            result.insert(key, Slot { nullptr, i, nullptr });
+            // The address keeps its key, so elements on it stay on it; a
+            // second line with the address takes a new one.
+            if (found && targets.at(match.value()).fill != Line)
+                targets[match.value()] = Slot { i, Line };
+            else
+                added.append({ keys.next(), i });
             ++m_counts.appended;
             continue;
         }
@@ -317,7 +403,7 @@ bool EtsMerge::merge(const QVector<EtsLine>& lines, const EtsStoredItems& existi
             // The stored item, or an earlier line of the export with the
             // same address, gives way; what the export does not know stays
             // as the project had it.
-            result.insert(match.value(), Slot { nullptr, i, &existing.find(match.value()).value() });
+            targets[match.value()] = Slot { i, LineOverStored };
             ++m_counts.updated;
             continue;
         }
@@ -326,42 +412,48 @@ bool EtsMerge::merge(const QVector<EtsLine>& lines, const EtsStoredItems& existi
             ignore(line, i, "is a new one, add new datapoints is disabled");
             continue;
         }
-        result.insert(keys.next(), Slot { nullptr, i, nullptr });
+        added.append({ keys.next(), i });
         ++m_counts.appended;
     }
 
-    // The map is filled in its own key order, each key placed at its end:
-    // inserting tens of thousands of keys in hash order walks the tree every
-    // time.
-    QVector<QPair<QString, const Slot*>> ordered;
-    ordered.reserve(result.size());
-    for (auto it = result.cbegin(); it != result.cend(); ++it)
-        ordered.append({ it.key(), &it.value() });
-    sortByKey(ordered);
-    ps_items_map items;
-    for (const auto& entry : qAsConst(ordered)) {
-        const Slot& slot = *entry.second;
-        const QString& key = entry.first;
-        if (slot.stored) {
-            items.insert(items.cend(), key, slot.stored->toItem());
-            continue;
-        }
-        ps_object_item_t* item = itemOf(lines.at(slot.line), m_driverId);
-        if (const EtsStoredItem* stored = slot.keep) {
-            const int group = sizeGroup(item->getType());
-            if (group && inGroup(group, stored->type)) {
-                item->setType(stored->type);
-                item->setTypeformat(stored->typeformat);
+    // The existing keys are in order already; the new ones, counted up,
+    // are put in text order and the two walked together.
+    orderNewKeys(added);
+    const auto itemOfLine = [&](int index, int lineIndex) {
+        EtsStoredItem item = EtsStoredItem::ofLine(lines.at(lineIndex), m_driverId);
+        if (index >= 0 && targets.at(index).fill == LineOverStored) {
+            const EtsStoredItem& stored = existing.at(index).second;
+            const int group = sizeGroup(item.type);
+            if (group && inGroup(group, stored.type)) {
+                item.type = stored.type;
+                item.typeformat = stored.typeformat;
             }
-            item->setStatus(stored->status);
-            item->setFeedback(stored->feedback);
-            item->setDescription(stored->description);
-            item->setInterpreter(stored->interpreter);
-            item->setFlags(stored->flags);
-            item->setTracking(stored->tracking);
+            item.status = stored.status;
+            item.feedback = stored.feedback;
+            item.description = stored.description;
+            item.interpreter = stored.interpreter;
+            item.flags = stored.flags;
+            item.tracking = stored.tracking;
         }
-        items.insert(items.cend(), key, item);
+        return item;
+    };
+    EtsKeyedItems result;
+    result.reserve(existing.size() + added.size());
+    int next = 0;
+    for (int i = 0; i < existing.size(); ++i) {
+        const Slot& slot = targets.at(i);
+        if (slot.fill == Dropped)
+            continue;
+        const QString& key = existing.at(i).first;
+        for (; next < added.size() && added.at(next).first < key; ++next)
+            result.append({ added.at(next).first, itemOfLine(-1, added.at(next).second) });
+        if (slot.fill == Stored)
+            result.append(existing.at(i));
+        else
+            result.append({ key, itemOfLine(i, slot.line) });
     }
-    *merged = items;
+    for (; next < added.size(); ++next)
+        result.append({ added.at(next).first, itemOfLine(-1, added.at(next).second) });
+    *merged = result;
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -31,10 +32,12 @@ struct ETSIMPORT_EXPORT EtsImportOptions
     QVariantMap writeTo(QVariantMap conf) const;
 };
 
-// An item of the project as the merge sees it: its fields by value, taken
-// before the merge lets events through, so a store refilled meanwhile cannot
-// pull anything from under it. Cheaper than a copy of the item object, and
-// only the items that reach the result become objects again.
+// An item as the merge sees and makes it: its fields by value. The
+// project's items are taken so before the merge lets events through, so a
+// store refilled meanwhile cannot pull anything from under it; the merged
+// items stay so until the project receives them, because an item object
+// costs several allocations and thousands are made for nothing when the
+// import is abandoned.
 struct ETSIMPORT_EXPORT EtsStoredItem
 {
     QString id_driver;
@@ -52,9 +55,14 @@ struct ETSIMPORT_EXPORT EtsStoredItem
     int flags = 0;
 
     static EtsStoredItem of(const database::persistent::objects::ps_object_item_t* item);
+    // A new item of the driver for a line of an export.
+    static EtsStoredItem ofLine(const EtsLine& line, const QString& driverId);
     database::persistent::objects::ps_object_item_t* toItem() const;
 };
+Q_DECLARE_TYPEINFO(EtsStoredItem, Q_MOVABLE_TYPE);
 using EtsStoredItems = QMap<QString, EtsStoredItem>;
+// Items with their keys, in the order a QMap keeps its keys.
+using EtsKeyedItems = QVector<QPair<QString, EtsStoredItem>>;
 
 // Merges the lines read from an export with the project's items. Only items
 // of the import's KNX driver are matched, updated or removed; the others pass
@@ -87,6 +95,12 @@ public:
     // never takes one of them, so no element ends up on another address.
     bool merge(const QVector<EtsLine>& lines, const EtsStoredItems& existing, const QSet<QString>& referenced,
         const EtsImportOptions& options, ps_items_map* merged, const std::function<bool()>& keepGoing = {});
+    // The same over values: existing and merged in key order, as QMap
+    // keeps its keys; no item object is made.
+    bool mergeValues(const QVector<EtsLine>& lines, const EtsKeyedItems& existing, const QSet<QString>& referenced,
+        const EtsImportOptions& options, EtsKeyedItems* merged, const std::function<bool()>& keepGoing = {});
+    // New item objects for values; the caller owns them.
+    static ps_items_map toItems(const EtsKeyedItems& items);
     // The same over item objects: both maps are taken over (their items
     // deleted); generated holds the export's lines as itemsFromLines made them.
     bool merge(const ps_items_map& generated, const ps_items_map& existing, const QSet<QString>& referenced,
@@ -96,6 +110,7 @@ public:
     // returns the size group (1 to 4) whose types the item may take, 0 when
     // it has none.
     int applyDefaultType(database::persistent::objects::ps_object_item_t* item) const;
+    int applyDefaultType(EtsStoredItem* item) const;
     // The size word of a group ("1 BYTE" to "4 BYTE").
     static QString sizeWord(int group);
 
@@ -108,6 +123,7 @@ private:
         int members = 0; // bit n set: the type is one of size group n's
         int row = 0; // the group whose selection row the type gets, 0 for none
     };
+    int defaultType(QString* type) const;
     int sizeGroup(const QString& sizeWord) const;
     bool inGroup(int group, const QString& type) const;
     const TypeGroups& groupsOf(const QString& type) const;

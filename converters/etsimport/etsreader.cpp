@@ -7,6 +7,7 @@
 #include <QVector>
 #include <QtDebug>
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -104,13 +105,100 @@ QString EtsReader::decode(const QByteArray& bytes)
 {
     static const QByteArray bom("\xEF\xBB\xBF");
     const QByteArray body = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(body.constData(), body.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return text;
-    if (QTextCodec* cp1252 = QTextCodec::codecForName("windows-1252"))
-        return cp1252->toUnicode(bytes);
-    return QString::fromLatin1(bytes);
+    // An export in Windows-1252 fails as UTF-8 at its first umlaut: finding
+    // that out costs a look at the bytes up to there, not a whole decoding.
+    if (isWellFormedUtf8(body)) {
+        QTextCodec::ConverterState state;
+        const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(body.constData(), body.size(), &state);
+        if (state.invalidChars == 0 && state.remainingChars == 0)
+            return text;
+    }
+    return decodeWindows1252(bytes);
+}
+
+bool EtsReader::isWellFormedUtf8(const QByteArray& bytes)
+{
+    const auto* at = reinterpret_cast<const uchar*>(bytes.constData());
+    const uchar* const end = at + bytes.size();
+    while (at < end) {
+        const uchar lead = *at;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        // The second byte's range excludes overlong forms, surrogates and
+        // code points above U+10FFFF.
+        int continuation = 0;
+        uchar low = 0x80;
+        uchar high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            continuation = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuation = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuation = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (end - at <= continuation || at[1] < low || at[1] > high)
+            return false;
+        for (int i = 2; i <= continuation; ++i) {
+            if ((at[i] & 0xC0) != 0x80)
+                return false;
+        }
+        at += continuation + 1;
+    }
+    return true;
+}
+
+QString EtsReader::decodeWindows1252(const QByteArray& bytes)
+{
+    QTextCodec* codec = QTextCodec::codecForName("windows-1252");
+    if (!codec)
+        return QString::fromLatin1(bytes);
+    // The code page's characters for the bytes above 0x7F, each asked of
+    // the codec once; a byte it does not turn into one character sends the
+    // file the codec's own way.
+    struct HighHalf
+    {
+        ushort chars[128];
+        bool regular[128];
+    };
+    static const HighHalf high = [codec] {
+        HighHalf table {};
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char c = char(byte);
+            const QString text = codec->toUnicode(&c, 1);
+            table.regular[byte - 0x80] = text.size() == 1;
+            table.chars[byte - 0x80] = text.isEmpty() ? 0 : text.at(0).unicode();
+        }
+        return table;
+    }();
+    // Latin-1 first, which Qt widens fast, then the few characters above
+    // 0x7F mended, passing plain text four characters at a time.
+    QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    ushort* chars = reinterpret_cast<ushort*>(text.data());
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        if (size - i >= 4) {
+            quint64 four;
+            memcpy(&four, chars + i, sizeof four);
+            if ((four & Q_UINT64_C(0xFF80FF80FF80FF80)) == 0) {
+                i += 3;
+                continue;
+            }
+        }
+        if (chars[i] < 0x80)
+            continue;
+        if (!high.regular[chars[i] - 0x80])
+            return codec->toUnicode(bytes);
+        chars[i] = high.chars[chars[i] - 0x80];
+    }
+    return text;
 }
 
 void EtsReader::typeOfSize(const QString& dataType, QString* type, QString* typeformat)

@@ -72,6 +72,10 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    // Strict UTF-8: no overlong forms, surrogates or code points beyond
+    // U+10FFFF, nothing cut off at the end.
+    static bool isWellFormedUtf8(const QByteArray& bytes);
+    static QString decodeWindows1252(const QByteArray& bytes);
     QString knxAddress(const QStringRef& text) const;
     bool isAddressInPath(const QVector<QStringRef>& lines) const;
 

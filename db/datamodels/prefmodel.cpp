@@ -156,27 +156,52 @@ PrefModelElement* PrefModel::createObject() const
     return new PrefModelElement();
 }
 
-void PrefModel::append(PrefModelElement* listElement)
+bool PrefModel::admit(
+    PrefModelElement* listElement, const char* operation, const QVector<PrefModelElement*>& pending)
 {
     if (!listElement) {
-        reportModelError(
-            QtWarningMsg, "PrefModel::append", QStringLiteral("no entry given, nothing appended"));
-        return;
+        reportModelError(QtWarningMsg, operation, QStringLiteral("no entry given, nothing appended"));
+        return false;
     }
     // A second row holding the same entry would dangle once the first row releases it.
     if (m_members.contains(listElement)) {
-        reportModelError(QtWarningMsg, "PrefModel::append",
+        const int listed = m_entries.indexOf(listElement);
+        reportModelError(QtWarningMsg, operation,
             QStringLiteral("entry is listed already in row %1, not appended again")
-                .arg(m_entries.indexOf(listElement)));
-        return;
+                .arg(listed >= 0 ? listed : m_entries.size() + pending.indexOf(listElement)));
+        return false;
     }
     QQmlEngine::setObjectOwnership(listElement, QQmlEngine::CppOwnership);
     // An entry destroyed by its owner (a QML page, a parent) leaves the list instead of dangling in it.
     listElement->m_models.append(this);
+    m_members.insert(listElement);
+    return true;
+}
+
+void PrefModel::append(PrefModelElement* listElement)
+{
+    if (!admit(listElement, "PrefModel::append", {}))
+        return;
     const int row = m_entries.size();
     beginInsertRows(QModelIndex(), row, row);
     m_entries.append(listElement);
-    m_members.insert(listElement);
+    endInsertRows();
+}
+
+void PrefModel::appendRows(const QVector<PrefModelElement*>& listElements)
+{
+    QVector<PrefModelElement*> admitted;
+    admitted.reserve(listElements.size());
+    for (PrefModelElement* entry : listElements) {
+        if (admit(entry, "PrefModel::appendRows", admitted))
+            admitted.append(entry);
+    }
+    if (admitted.isEmpty())
+        return;
+    const int first = m_entries.size();
+    beginInsertRows(QModelIndex(), first, first + admitted.size() - 1);
+    for (PrefModelElement* entry : qAsConst(admitted))
+        m_entries.append(entry);
     endInsertRows();
 }
 

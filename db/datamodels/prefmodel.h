@@ -8,6 +8,7 @@
 #include <QQmlListProperty>
 #include <QSet>
 #include <QVariant>
+#include <QVector>
 
 // The generic settings list: the rows of a settings page, the theme's option lists, context menus
 // and other short lists that program code or a QML page fills with PrefModelElement rows.
@@ -72,6 +73,9 @@ public:
     // A new row with its initial values and no parent; the model does not take it.
     Q_INVOKABLE PrefModelElement* createObject() const;
     Q_INVOKABLE void append(PrefModelElement* listElement);
+    // As append for each row, announced as one insertion: a long list filled
+    // from C++ costs one round of the views' bookkeeping, not one per row.
+    void appendRows(const QVector<PrefModelElement*>& listElements);
     Q_INVOKABLE bool removeAt(int index);
     Q_INVOKABLE bool remove(PrefModelElement* listElement);
     Q_INVOKABLE int count() const { return rowCount(); }
@@ -92,6 +96,9 @@ signals:
 private:
     friend class PrefModelElement;
 
+    // Checks and links a row about to be appended after the rows pending.
+    bool admit(
+        PrefModelElement* listElement, const char* operation, const QVector<PrefModelElement*>& pending);
     bool writeRole(int row, const QVariant& value, int role, const char* operation);
     bool isRow(int index) const { return index >= 0 && index < m_entries.size(); }
     void release(PrefModelElement* entry);

@@ -60,6 +60,7 @@ private slots:
     void lookupsByValueAndInstance();
     void updateDataAnnouncesEveryRow();
     void destroyedEntryLeavesTheList();
+    void appendRowsAnnouncesOnceAndRefusesAsAppendDoes();
 };
 
 void TstPrefModel::newEntryHasInitialValues()
@@ -401,6 +402,40 @@ void TstPrefModel::destroyedEntryLeavesTheList()
     f.model->append(last);
     delete last;
     QCOMPARE(f.model->count(), 4);
+}
+
+void TstPrefModel::appendRowsAnnouncesOnceAndRefusesAsAppendDoes()
+{
+    Fixture f(kPage);
+    QSignalSpy inserted(f.model.get(), &QAbstractItemModel::rowsInserted);
+    auto* first = new PrefModelElement(f.model.get());
+    first->setEntryTitle(QStringLiteral("Scenes"));
+    auto* second = new PrefModelElement(f.model.get());
+    second->setEntryTitle(QStringLiteral("Schedules"));
+    // A null row, a listed one and one given twice are left out, each with
+    // the row it holds already; the others go in as one insertion.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^PrefModel::appendRows: no entry"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^PrefModel::appendRows: entry is listed already in row 1,"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^PrefModel::appendRows: entry is listed already in row 4,"));
+    f.model->appendRows({ first, nullptr, f.row(1), second, first });
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 4);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 5);
+    QCOMPARE(f.model->count(), 6);
+    QCOMPARE(f.row(4), first);
+    QCOMPARE(f.row(5), second);
+
+    // The rows are linked as append links them: a deleted one leaves.
+    delete first;
+    QCOMPARE(f.model->count(), 5);
+    QCOMPARE(f.row(4), second);
+
+    f.model->appendRows({});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^PrefModel::appendRows: no entry"));
+    f.model->appendRows({ nullptr });
+    QCOMPARE(inserted.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstPrefModel)
