@@ -13,8 +13,9 @@ PrefStack_Template_List {
     // What the page reads and calls of the program; found by name when it runs, handed in by tests.
     property var application: typeof appcore !== "undefined" ? appcore : null
     property var prefStack: typeof prefWindow !== "undefined" ? prefWindow : null
-    // The device editor that a picked panel goes to; set by the preference window.
-    property var deviceDetailPage: null
+    // The device editor that a picked panel goes to: the window's own, however the scan page was
+    // reached, so that a pick is never dropped for want of an editor.
+    property var deviceDetailPage: prefStack ? prefStack.prefStackConfigDeviceDetail : null
 
     readonly property PrefModel _emptyModel: PrefModel {}
 

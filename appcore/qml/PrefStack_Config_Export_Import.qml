@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import Core.Theme 1.0
 import Core.Models 1.0
 import Core.Controls 1.0

@@ -516,14 +516,30 @@ Rectangle {
                      function (target) { target.setElement(element) })
     }
 
+    // A page that opens a wizard while the window is shown goes through the root window, which
+    // slides the window out, opens the wizard and brings the window back on that page when the
+    // wizard ends; opened here directly, the end of the wizard would close the settings. The root
+    // window calls these functions itself only while the window is hidden.
+    function _openedViaRoot(name, argument) {
+        var root = _root()
+        if (!root || typeof root._prefShown !== "function" || typeof root[name] !== "function" || !root._prefShown())
+            return false
+        root[name](argument)
+        return true
+    }
+
     // Opened from the functions wizard, the item stays part of it.
     function adminWizardItem(id_key) {
+        if (_openedViaRoot("adminWizardItem", id_key))
+            return
         var mode = prefWizardMode === AppCore.PREF_MODE_WIZARD_FUNCTIONS ? -1 : AppCore.PREF_MODE_WIZARD_ITEM
         _startWizard(mode, AppCore.PREF_NAVBAR_TOOLBTN_SAVE, "PrefStack_Config_Visu_Item_Detail",
                      function (target) { target.itemKey = id_key })
     }
 
     function adminWizardDriverKnx(id_key) {
+        if (_openedViaRoot("adminWizardDriverKnx", id_key))
+            return
         _startWizard(-1, AppCore.PREF_NAVBAR_TOOLBTN_SAVE, "PrefStack_Config_Driver_Knx",
                      function (target) { target._driver_key = id_key })
     }
@@ -548,10 +564,14 @@ Rectangle {
     }
 
     function adminWizardAstroclockPref() {
+        if (_openedViaRoot("adminWizardAstroclockPref"))
+            return
         _startWizard(-1, AppCore.PREF_NAVBAR_TOOLBTN_SAVE, "PrefStack_Config_DateTime_Astroclock_Pref")
     }
 
     function adminWizardDateTimeSynchronization() {
+        if (_openedViaRoot("adminWizardDateTimeSynchronization"))
+            return
         _startWizard(-1, AppCore.PREF_NAVBAR_TOOLBTN_SAVE, "PrefStack_Config_DateTime_Synchronization")
     }
 
@@ -572,10 +592,14 @@ Rectangle {
     }
 
     function adminWizardUser() {
+        if (_openedViaRoot("adminWizardUser"))
+            return
         _startWizard(-1, AppCore.PREF_NAVBAR_TOOLBTN_SAVE, "PrefStack_Config_Auth_User_Detail")
     }
 
     function adminWizardUserPermissions() {
+        if (_openedViaRoot("adminWizardUserPermissions"))
+            return
         _startWizard(-1, AppCore.PREF_NAVBAR_TOOLBTN_SAVE, "PrefStack_Config_Auth_Permission")
     }
 
