@@ -4,11 +4,13 @@
 // (1280 and 480 by 800), each settled and saved as <folder>/<stage>_t<theme>_<width>.png.
 
 #include "settle.h"
+#include "standinwindow.h"
 
 #include <theme/theme.h>
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
@@ -18,6 +20,28 @@
 #include <functional>
 
 namespace testsupport {
+
+// The folder a tool writes into: its first argument, else fallback; made when missing.
+inline QString shotFolder(int argc, char** argv, const char* fallback)
+{
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallback);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Shows a suite's stand-in preference window (an Item) in window, kept at the window's size
+// through the rounds' resizes.
+inline QQuickItem* showStandIn(QQuickWindow& window, QObject* prefWindow)
+{
+    auto* root = qobject_cast<QQuickItem*>(prefWindow);
+    root->setParentItem(window.contentItem());
+    const auto fit = [&window, root] { root->setSize(window.size()); };
+    QObject::connect(&window, &QQuickWindow::widthChanged, root, fit);
+    QObject::connect(&window, &QQuickWindow::heightChanged, root, fit);
+    fit();
+    window.show();
+    return root;
+}
 
 inline void shotRounds(QQuickWindow* window, Theme* theme, const QStringList& stages, const QString& folder,
     const std::function<void(const QString&)>& stage, int settleMs = 400)
@@ -44,7 +68,7 @@ inline int shotTool(QQmlApplicationEngine& engine, const char* scene, const QStr
     QDir().mkpath(folder);
     engine.loadData(scene);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+    Theme* theme = engineTheme(engine);
     if (!window || !theme)
         return 1;
     shotRounds(window, theme, stages, folder,

@@ -5,6 +5,8 @@
 // to the pages under the name they look it up by, "prefWindow"; and calls of
 // such a window's or page's QML functions from C++ (the picture tools).
 
+#include <theme/theme.h>
+
 #include <QGenericArgument>
 #include <QMetaObject>
 #include <QQmlComponent>
@@ -29,6 +31,28 @@ inline QObject* installStandInWindow(QQmlEngine* engine, const QString& file)
     context->setContextProperty(QStringLiteral("prefWindow"), window);
     component.completeCreate();
     return window;
+}
+
+// The engine's ThemeMan, which the pages read.
+inline Theme* engineTheme(QQmlEngine& engine)
+{
+    return engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+}
+
+// The engine's ThemeMan on the first theme with the administrator logged in, who alone sees the
+// settings pages' rows.
+inline Theme* adminTheme(QQmlEngine& engine)
+{
+    Theme* theme = engineTheme(engine);
+    theme->setTheme(0);
+    theme->setCurrentUserPermission(QStringLiteral("99"), -1);
+    return theme;
+}
+
+// A page of the window by the object id its page table gives it.
+inline QObject* page(QObject* prefWindow, const char* objectId)
+{
+    return prefWindow->property(objectId).value<QObject*>();
 }
 
 // Calls a QML function with up to two arguments; QML functions take and give QVariant.

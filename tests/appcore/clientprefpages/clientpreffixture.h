@@ -142,9 +142,7 @@ inline QObject* installClientPrefPages(
     if (db->conf_root().isEmpty())
         db->setConf_root(TemporaryHome::configRoot());
     QDir().mkpath(db->conf_root());
-    auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
-    theme->setTheme(0);
-    theme->setCurrentUserPermission(QStringLiteral("99"), -1);
+    Theme* theme = testsupport::adminTheme(*engine);
     auto* fixture = new ClientPrefFixture(db, theme, engine);
     engine->rootContext()->setContextProperty(QStringLiteral("dbman"), db);
     engine->rootContext()->setContextProperty(QStringLiteral("clientPrefFixture"), fixture);

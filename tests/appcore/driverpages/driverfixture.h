@@ -5,6 +5,7 @@
 // answers played back into the driver store on the test's word.
 
 #include "../../support/fakeappcore.h"
+#include "../../support/standinwindow.h"
 
 #include <appcore/appcore.h>
 #include <database/utility/serializer.h>
@@ -146,22 +147,11 @@ private:
 inline QObject* installDriverPages(QQmlEngine* engine, DbMan* db, const QString& fakeAppCore, const QString& window)
 {
     qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
-    auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
-    theme->setTheme(0);
-    // The administrator, who alone sees the pages' rows.
-    theme->setCurrentUserPermission(QStringLiteral("99"), -1);
+    Theme* theme = testsupport::adminTheme(*engine);
     auto* fixture = new DriverFixture(db, theme, engine);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("dbman"), db);
     context->setContextProperty(QStringLiteral("driverFixture"), fixture);
     testsupport::installFakeAppCore(engine, fakeAppCore);
-    QQmlComponent component(engine, QUrl::fromLocalFile(window));
-    // The pages look the window up by name while their bindings first run.
-    QObject* prefWindow = component.beginCreate(context);
-    if (!prefWindow)
-        qFatal("%s", qPrintable(component.errorString()));
-    prefWindow->setParent(engine);
-    context->setContextProperty(QStringLiteral("prefWindow"), prefWindow);
-    component.completeCreate();
-    return prefWindow;
+    return testsupport::installStandInWindow(engine, window);
 }

@@ -2,7 +2,7 @@
 // project: what the pages send is answered by the engine as a core would, and
 // the driver list changes only with that answer.
 
-#include "../../db/dbmanchecks/offlinecore.h"
+#include "../../support/offlinedemo.h"
 #include "driverfixture.h"
 
 #include <QtQuickTest>
@@ -14,10 +14,8 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        if (!m_core.start(netmantest::readJson(netmantest::DEMO_PERSISTENT)))
-            qFatal("the offline core did not start");
-        m_core.build();
-        installDriverPages(engine, m_core.db.get(), QStringLiteral(QUICK_TEST_SOURCE_DIR "/../qml/FakeAppCore.qml"),
+        testsupport::startOfflineDemo(m_core);
+        installDriverPages(engine, m_core.db.get(), QStringLiteral(FAKE_APPCORE),
             QStringLiteral(DRIVER_WINDOW));
     }
 

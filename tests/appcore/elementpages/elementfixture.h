@@ -120,10 +120,7 @@ inline QObject* installElementPages(
     QQmlEngine* engine, DbMan* db, QObject* netman, const QString& fakeAppCore, const QString& window)
 {
     qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
-    auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
-    theme->setTheme(0);
-    // The administrator, who alone sees the pages' rows.
-    theme->setCurrentUserPermission(QStringLiteral("99"), -1);
+    Theme* theme = testsupport::adminTheme(*engine);
     auto* fixture = new ElementFixture(db, theme, netman, engine);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("dbman"), db);

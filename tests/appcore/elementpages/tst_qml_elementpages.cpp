@@ -2,7 +2,7 @@
 // manager offline on the demo project: what the pages save is answered by the
 // engine as a core would, and reaches the element store with that answer.
 
-#include "../../db/dbmanchecks/offlinecore.h"
+#include "../../support/offlinedemo.h"
 #include "elementfixture.h"
 
 #include <QtQuickTest>
@@ -14,9 +14,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        if (!m_core.start(netmantest::readJson(netmantest::DEMO_PERSISTENT)))
-            qFatal("the offline core did not start");
-        m_core.build();
+        testsupport::startOfflineDemo(m_core);
         installElementPages(engine, m_core.db.get(), m_core.thread->netman,
             QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml"), QStringLiteral(ELEMENT_WINDOW));
     }

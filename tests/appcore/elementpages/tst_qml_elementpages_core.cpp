@@ -2,12 +2,10 @@
 // tavodesk-testcore --demo on a private mosquitto, adding through the pages;
 // what is added shows in the element store only once the core's status is back.
 
-#include "../../db/dbmanchecks/democoreclient.h"
+#include "../../support/democoresuite.h"
 #include "elementfixture.h"
 
 #include <QtQuickTest>
-
-#include <memory>
 
 class Setup : public QObject
 {
@@ -16,25 +14,15 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        if (!m_client.start())
-            qFatal("the test core did not start");
-        m_db = std::make_unique<checks::DemoDbMan>();
-        if (!m_db->wire(m_client.thread->netman))
-            qFatal("the database manager could not be wired");
-        m_db->db.createDatabase(m_client.loaded);
-        installElementPages(engine, &m_db->db, m_client.thread->netman, QStringLiteral(FAKE_APPCORE),
+        m_suite.start();
+        installElementPages(engine, m_suite.db(), m_suite.netman(), QStringLiteral(FAKE_APPCORE),
             QStringLiteral(ELEMENT_WINDOW));
     }
 
-    void cleanupTestCase()
-    {
-        m_db.reset();
-        checks::flushDeletes();
-    }
+    void cleanupTestCase() { m_suite.stop(); }
 
 private:
-    checks::DemoCoreClient m_client;
-    std::unique_ptr<checks::DemoDbMan> m_db;
+    testsupport::DemoCoreSuite m_suite;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml_elementpages_core, Setup)

@@ -7,6 +7,8 @@
 
 #include "etsfixture.h"
 
+#include "../../support/standinwindow.h"
+
 #include <appcore/appcore.h>
 #include <datamodels/prefmodel.h>
 #include <dbman/dbman.h>
@@ -180,17 +182,6 @@ inline WizardSetup installWizard(QQmlEngine* engine)
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("appcore"), app);
     context->setContextProperty(QStringLiteral("dbman"), app->database());
-    auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
-    theme->setTheme(0);
-    // The administrator, who alone sees the wizard's rows.
-    theme->setCurrentUserPermission(QStringLiteral("99"), -1);
-    QQmlComponent window(engine, QUrl::fromLocalFile(QStringLiteral(WIZARD_WINDOW)));
-    // The pages look the window up by name while their bindings first run.
-    QObject* prefWindow = window.beginCreate(context);
-    if (!prefWindow)
-        qFatal("%s", qPrintable(window.errorString()));
-    prefWindow->setParent(engine);
-    context->setContextProperty(QStringLiteral("prefWindow"), prefWindow);
-    window.completeCreate();
-    return { app, prefWindow };
+    testsupport::adminTheme(*engine);
+    return { app, testsupport::installStandInWindow(engine, QStringLiteral(WIZARD_WINDOW)) };
 }

@@ -3,12 +3,10 @@
 // on the project the core sent, and the pages over it. What the pages send is
 // held by the core, and the store and list change only with its answer.
 
-#include "../../db/dbmanchecks/democoreclient.h"
+#include "../../support/democoresuite.h"
 #include "itemfixture.h"
 
 #include <QtQuickTest>
-
-#include <memory>
 
 class Setup : public QObject
 {
@@ -17,21 +15,15 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        if (!m_client.start())
-            qFatal("the demo core did not start");
-        m_db = std::make_unique<DbMan>();
-        m_db->setResponseTimeout(3000);
-        m_db->setNetworkManager(m_client.thread->netman);
-        m_db->createDatabase(m_client.loaded);
-        m_db->connectivity()->setStatus(ConnectivityModel::CONNECTIVITY_STATUS_CONNECTED_LOCAL);
-        installItemPages(engine, m_db.get(), QStringLiteral(QUICK_TEST_SOURCE_DIR "/../qml/FakeAppCore.qml"),
-            QStringLiteral(ITEM_WINDOW));
+        m_suite.start();
+        m_suite.db()->setResponseTimeout(3000);
+        installItemPages(engine, m_suite.db(), QStringLiteral(FAKE_APPCORE), QStringLiteral(ITEM_WINDOW));
     }
 
+    void cleanupTestCase() { m_suite.stop(); }
+
 private:
-    // The manager goes before the client whose network manager it talks to.
-    checks::DemoCoreClient m_client;
-    std::unique_ptr<DbMan> m_db;
+    testsupport::DemoCoreSuite m_suite;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml_itempages_core, Setup)

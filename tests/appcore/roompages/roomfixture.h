@@ -145,9 +145,7 @@ inline QObject* installRoomPages(
     QQmlEngine* engine, DbMan* db, QObject* netman, const QString& fakeAppCore, const QString& window)
 {
     qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
-    auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
-    theme->setTheme(0);
-    theme->setCurrentUserPermission(QStringLiteral("99"), -1);
+    Theme* theme = testsupport::adminTheme(*engine);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("dbman"), db);
     context->setContextProperty(QStringLiteral("roomFixture"), new RoomFixture(db, netman, theme, engine));

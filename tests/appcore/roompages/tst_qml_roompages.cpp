@@ -2,7 +2,7 @@
 // the network manager offline, whose engine answers every request as a core
 // would, a recording application object and a stand-in preference window.
 
-#include "../../db/dbmanchecks/offlinecore.h"
+#include "../../support/offlinedemo.h"
 #include "roomfixture.h"
 
 #include <QtQuickTest>
@@ -14,9 +14,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        if (!m_core.start(netmantest::readJson(netmantest::DEMO_PERSISTENT)))
-            qFatal("the offline core did not start");
-        m_core.build();
+        testsupport::startOfflineDemo(m_core);
         installRoomPages(engine, m_core.db.get(), m_core.thread->netman,
             QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml"), QStringLiteral(ROOM_WINDOW));
     }

@@ -2,7 +2,7 @@
 // tavodesk-testcore --demo on a private mosquitto, the database manager wired
 // to it as the program wires it, and the page saving through it.
 
-#include "../../db/dbmanchecks/democoreclient.h"
+#include "../../support/democoresuite.h"
 #include "roomfixture.h"
 
 #include <QtQuickTest>
@@ -14,26 +14,15 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        // Made only now: the manager's theme needs the application that the test main makes after
-        // this object.
-        m_client = std::make_unique<checks::DemoCoreClient>();
-        m_manager = std::make_unique<checks::DemoDbMan>();
-        if (!m_client->start())
-            qFatal("the test core did not start");
-        NetMan* netman = m_client->thread->netman;
-        if (!m_manager->wire(netman))
-            qFatal("the database manager could not be wired");
-        m_manager->db.connectNetMan();
-        m_manager->db.createDatabase(m_client->loaded);
-        installRoomPages(engine, &m_manager->db, netman,
-            QStringLiteral(QUICK_TEST_SOURCE_DIR "/../qml/FakeAppCore.qml"), QStringLiteral(ROOM_WINDOW));
+        m_suite.start();
+        installRoomPages(engine, m_suite.db(), m_suite.netman(), QStringLiteral(FAKE_APPCORE),
+            QStringLiteral(ROOM_WINDOW));
     }
 
-    void cleanupTestCase() { m_manager->db.disconnectNetMan(); }
+    void cleanupTestCase() { m_suite.stop(); }
 
 private:
-    std::unique_ptr<checks::DemoCoreClient> m_client;
-    std::unique_ptr<checks::DemoDbMan> m_manager;
+    testsupport::DemoCoreSuite m_suite;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml_roompages_core, Setup)

@@ -3,12 +3,10 @@
 // the project the core sent, and the pages over it. A rule leaves the list only
 // with the core's answer.
 
-#include "../../db/dbmanchecks/democoreclient.h"
+#include "../../support/democoresuite.h"
 #include "rulefixture.h"
 
 #include <QtQuickTest>
-
-#include <memory>
 
 class Setup : public QObject
 {
@@ -17,20 +15,14 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        if (!m_client.start())
-            qFatal("the demo core did not start");
-        m_db = std::make_unique<DbMan>();
-        m_db->setNetworkManager(m_client.thread->netman);
-        m_db->createDatabase(m_client.loaded);
-        m_db->connectivity()->setStatus(ConnectivityModel::CONNECTIVITY_STATUS_CONNECTED_LOCAL);
-        installRulePages(engine, m_db.get(), QStringLiteral(QUICK_TEST_SOURCE_DIR "/../qml/FakeAppCore.qml"),
-            QStringLiteral(RULE_WINDOW));
+        m_suite.start();
+        installRulePages(engine, m_suite.db(), QStringLiteral(FAKE_APPCORE), QStringLiteral(RULE_WINDOW));
     }
 
+    void cleanupTestCase() { m_suite.stop(); }
+
 private:
-    // The manager goes before the client whose network manager it talks to.
-    checks::DemoCoreClient m_client;
-    std::unique_ptr<DbMan> m_db;
+    testsupport::DemoCoreSuite m_suite;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml_rulepages_core, Setup)

@@ -97,9 +97,7 @@ inline QObject* installUserPages(
     QQmlEngine* engine, DbMan* db, const QString& fakeAppCore, const QString& window)
 {
     qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
-    auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
-    theme->setTheme(0);
-    theme->setCurrentUserPermission(QStringLiteral("99"), -1);
+    Theme* theme = testsupport::adminTheme(*engine);
     db->setTheme_manager(theme);
     auto* fixture = new UserFixture(db, theme, engine);
     QQmlContext* context = engine->rootContext();

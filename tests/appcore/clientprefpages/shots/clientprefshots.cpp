@@ -6,7 +6,6 @@
 #include "../clientpreffixture.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 using testsupport::callQml;
@@ -15,9 +14,7 @@ int main(int argc, char** argv)
 {
     TemporaryHome home;
     QGuiApplication app(argc, argv);
-    const QString folder
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/clientprefshots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/clientprefshots");
 
     QQmlEngine engine;
     auto* db = new DbMan(&engine);
@@ -25,13 +22,11 @@ int main(int argc, char** argv)
         &engine, db, QStringLiteral(FAKE_APPCORE), QStringLiteral(CLIENTPREF_WINDOW));
     auto* fixture = engine.rootContext()->contextProperty("clientPrefFixture").value<ClientPrefFixture*>();
     QObject* appcore = engine.rootContext()->contextProperty("appcore").value<QObject*>();
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+    Theme* theme = testsupport::engineTheme(engine);
     theme->setDisclaimerUpdateEnable(true);
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
     const QVariantMap clockMode1 { { "enabled", true }, { "mode", 1 }, { "id_item_time", "72" },
         { "id_item_date", "73" }, { "id_item_datetime", "" }, { "time_to_write", 600 },
@@ -45,7 +40,6 @@ int main(int argc, char** argv)
         callQml(appcore, "reset");
         fixture->reset();
         theme->setTheme(themeId);
-        root->setSize(window.size());
         if (stage == "client") {
             callQml(prefWindow, "prefStackPush", { "PrefStack_Client", true });
         } else if (stage == "client_panel") {

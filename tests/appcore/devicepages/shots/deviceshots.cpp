@@ -7,7 +7,6 @@
 #include "../devicesetup.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -38,21 +37,18 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTemporaryDir home;
     useTemporaryDeviceHome(home);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/deviceshots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/deviceshots");
 
     QQmlEngine engine;
     QObject* prefWindow = installDevicePages(&engine, home.path() + QStringLiteral("/data"),
         QStringLiteral(FAKE_APPCORE), QStringLiteral(DEVICE_WINDOW));
     auto* fixture = engine.rootContext()->contextProperty("deviceFixture").value<DeviceFixture*>();
     QObject* appcore = engine.rootContext()->contextProperty("appcore").value<QObject*>();
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+    Theme* theme = testsupport::engineTheme(engine);
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
     window.resize(1280, 800);
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
     const QStringList stages { "device_list", "device_list_long", "device_editor", "device_editor_new",
         "connection_mode" };
@@ -67,7 +63,6 @@ int main(int argc, char** argv)
                     { { "name", QStringLiteral("Flat %1").arg(key) },
                         { "serial", QStringLiteral("PV-10%1").arg(key) } });
         }
-        root->setSize(window.size());
         testsupport::callQml(
             prefWindow, "prefStackPush", { QStringLiteral("PrefStack_Config_Devices"), true });
         if (stage == QLatin1String("device_editor") || stage == QLatin1String("connection_mode"))

@@ -2,42 +2,22 @@
 // themes and two window widths. Run by hand under xvfb-run; writes PNGs into
 // the folder given.
 
-#include "../../../support/settle.h"
+#include "../../../support/shotrounds.h"
 #include "../driverfixture.h"
 
 #include <QGuiApplication>
-#include <QDir>
-#include <QImage>
-#include <QMetaObject>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <functional>
 
 namespace {
 
-using testsupport::settle;
-
-// Calls a QML function with the arguments given; QML functions take and give QVariant.
-QVariant call(QObject* object, const char* method, const QVariantList& args = {})
-{
-    QVariant result;
-    QGenericArgument a[2];
-    for (int i = 0; i < args.size() && i < 2; ++i)
-        a[i] = Q_ARG(QVariant, args.at(i));
-    QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), a[0], a[1]);
-    return result;
-}
+using testsupport::callQml;
+using testsupport::page;
 
 void push(QObject* prefWindow, const char* name)
 {
-    call(prefWindow, "prefStackPush", { QString::fromLatin1(name), false });
-}
-
-QObject* page(QObject* prefWindow, const char* id)
-{
-    return prefWindow->property(id).value<QObject*>();
+    callQml(prefWindow, "prefStackPush", { QString::fromLatin1(name), false });
 }
 
 } // namespace
@@ -45,8 +25,7 @@ QObject* page(QObject* prefWindow, const char* id)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/drivershots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/drivershots");
 
     QQmlEngine engine;
     QObject* prefWindow = installDriverPages(&engine, new DbMan(&engine), QStringLiteral(FAKE_APPCORE), QStringLiteral(DRIVER_WINDOW));
@@ -54,11 +33,8 @@ int main(int argc, char** argv)
     QObject* appcore = engine.rootContext()->contextProperty("appcore").value<QObject*>();
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
-    const QList<QSize> sizes { QSize(1280, 800), QSize(480, 800) };
     struct Shot
     {
         const char* name;
@@ -99,15 +75,15 @@ int main(int argc, char** argv)
                 list->setProperty("preftitle", "Drivers");
                 push(prefWindow, "PrefStack_Config_Driver_List");
             } },
-        { "knx_driver_page", [&] { call(prefWindow, "adminWizardDriverKnx", { "1" }); } },
+        { "knx_driver_page", [&] { callQml(prefWindow, "adminWizardDriverKnx", { "1" }); } },
         { "knx_driver_page_tp",
             [&] {
-                call(prefWindow, "adminWizardDriverKnx", { "2" });
+                callQml(prefWindow, "adminWizardDriverKnx", { "2" });
                 page(prefWindow, "prefStackConfigDriverKnx")->setProperty("_interface", 0);
             } },
         { "knx_scan_tp",
             [&] {
-                call(prefWindow, "adminWizardDriverKnx", { "2" });
+                callQml(prefWindow, "adminWizardDriverKnx", { "2" });
                 page(prefWindow, "prefStackConfigDriverKnx")->setProperty("_interface", 0);
                 QObject* scan = page(prefWindow, "prefStackConfigDriverScan");
                 scan->setProperty("listMode", 1);
@@ -141,24 +117,21 @@ int main(int argc, char** argv)
             } },
     };
 
-    for (int theme = 0; theme < 2; ++theme) {
-        for (const QSize& size : sizes) {
-            for (const Shot& shot : shots) {
-                call(prefWindow, "reset");
-                call(appcore, "reset");
-                fixture->reset();
-                fixture->setTheme(theme);
-                window.resize(size);
-                root->setSize(size);
-                shot.open();
-                settle(600);
-                const QString file = QStringLiteral("%1/%2_t%3_%4.png")
-                                         .arg(folder, QLatin1String(shot.name))
-                                         .arg(theme)
-                                         .arg(size.width());
-                window.grabWindow().save(file);
-            }
-        }
-    }
+    QStringList stages;
+    for (const Shot& shot : shots)
+        stages << QLatin1String(shot.name);
+    Theme* theme = testsupport::engineTheme(engine);
+    testsupport::shotRounds(
+        &window, theme, stages, folder,
+        [&](const QString& name) {
+            // A fresh project brings its own theme: the round's theme is put back after it.
+            const int themeId = theme->themeId();
+            callQml(prefWindow, "reset");
+            callQml(appcore, "reset");
+            fixture->reset();
+            fixture->setTheme(themeId);
+            shots.at(stages.indexOf(name)).open();
+        },
+        600);
     return 0;
 }

@@ -2,7 +2,7 @@
 // program's network manager offline on the demo project:
 // xvfb-run -a elementshots <folder>.
 
-#include "../../../db/dbmanchecks/offlinecore.h"
+#include "../../../support/offlinedemo.h"
 #include "../../../support/shotrounds.h"
 #include "../elementfixture.h"
 
@@ -100,11 +100,9 @@ Window {
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("elementshots");
+    const QString folder = testsupport::shotFolder(argc, argv, "elementshots");
     checks::OfflineCore core;
-    if (!core.start(netmantest::readJson(netmantest::DEMO_PERSISTENT)))
-        return 1;
-    core.build();
+    testsupport::startOfflineDemo(core);
     QQmlApplicationEngine engine;
     installElementPages(&engine, core.db.get(), core.thread->netman, QStringLiteral(FAKE_APPCORE),
         QStringLiteral(ELEMENT_WINDOW));

@@ -6,41 +6,27 @@
 #include "../elementfixture.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <functional>
 
-namespace {
-
 using testsupport::callQml;
-
-QObject* page(QObject* prefWindow, const char* id)
-{
-    return prefWindow->property(id).value<QObject*>();
-}
-
-} // namespace
+using testsupport::page;
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/paramshots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/paramshots");
 
     QQmlEngine engine;
     QObject* prefWindow = installElementPages(
         &engine, new DbMan(&engine), QStringLiteral(FAKE_APPCORE), QStringLiteral(ELEMENT_WINDOW));
     auto* fixture = engine.rootContext()->contextProperty("elementFixture").value<ElementFixture*>();
     QObject* appcore = engine.rootContext()->contextProperty("appcore").value<QObject*>();
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+    Theme* theme = testsupport::engineTheme(engine);
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
-    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setSize(window.size()); });
-    QObject::connect(&window, &QQuickWindow::heightChanged, root, [&] { root->setSize(window.size()); });
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
     QObject* owner = page(prefWindow, "prefStackConfigVisuElementDetail");
     const QMap<QString, std::function<void()>> stages {

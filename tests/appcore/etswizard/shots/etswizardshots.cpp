@@ -1,12 +1,11 @@
 // Pictures of the ETS import wizard's pages in both themes and at the panel's
 // and the desktop's width, run by hand: xvfb-run -a etswizardshots <folder>.
 
-#include "../../../support/settle.h"
+#include "../../../support/shotrounds.h"
 
 #include "../wizardapp.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -34,6 +33,7 @@ QVariant call(QObject* target, const char* function, const QVariantList& args = 
     return result;
 }
 
+using testsupport::page;
 using testsupport::settle;
 
 bool waitFor(const std::function<bool()>& done, int ms = 5000)
@@ -44,8 +44,6 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
-
-QObject* page(QObject* window, const char* name) { return window->property(name).value<QObject*>(); }
 
 // The shown cell of a page's list whose title is given.
 QQuickItem* cell(QObject* listPage, const QString& title)
@@ -71,18 +69,15 @@ void click(QObject* listPage, const QString& title)
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/etswizard-shots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/etswizard-shots");
 
     QQmlEngine engine;
     const WizardSetup wizard = installWizard(&engine);
     WizardApp* app = wizard.app;
     QObject* prefWindow = wizard.prefWindow;
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
-    auto* item = qobject_cast<QQuickItem*>(prefWindow);
+    Theme* theme = testsupport::engineTheme(engine);
     QQuickWindow window;
-    item->setParentItem(window.contentItem());
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
     QObject* setup = page(prefWindow, "prefStackConfigDatapointEtsImport");
     QObject* options = page(prefWindow, "prefStackConfigDatapointEtsImportOpt");
@@ -95,7 +90,6 @@ int main(int argc, char** argv)
         for (QSize size : { QSize(1280, 800), QSize(480, 800) }) {
             theme->setTheme(themeIndex);
             window.resize(size);
-            item->setSize(size);
             call(prefWindow, "reset");
             app->reset();
             const QString prefix = QStringLiteral("%1/theme%2_%3_").arg(folder).arg(themeIndex).arg(size.width());

@@ -2,33 +2,21 @@
 // window widths. Run by hand under xvfb-run; writes PNGs into the folder given.
 
 #include "../../../support/shotrounds.h"
-#include "../../../support/standinwindow.h"
 #include "../itemfixture.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <functional>
 
-namespace {
-
 using testsupport::callQml;
-
-QObject* page(QObject* prefWindow, const char* id)
-{
-    return prefWindow->property(id).value<QObject*>();
-}
-
-} // namespace
+using testsupport::page;
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/itemshots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/itemshots");
 
     QQmlEngine engine;
     QObject* prefWindow = installItemPages(
@@ -39,9 +27,7 @@ int main(int argc, char** argv)
     prefWindow->setProperty("showDialogs", true);
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
     struct Shot
     {
@@ -101,14 +87,12 @@ int main(int argc, char** argv)
     QStringList stages;
     for (const Shot& shot : shots)
         stages << QLatin1String(shot.name);
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
     testsupport::shotRounds(
-        &window, theme, stages, folder,
+        &window, testsupport::engineTheme(engine), stages, folder,
         [&](const QString& name) {
             callQml(prefWindow, "reset");
             callQml(appcore, "reset");
             fixture->reset();
-            root->setSize(window.size());
             for (const Shot& shot : shots) {
                 if (name == QLatin1String(shot.name))
                     shot.open();

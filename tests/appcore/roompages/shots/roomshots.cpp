@@ -2,12 +2,11 @@
 // and two window widths. Run by hand under xvfb-run; writes PNGs into the
 // folder given.
 
-#include "../../../db/dbmanchecks/offlinecore.h"
+#include "../../../support/offlinedemo.h"
 #include "../../../support/shotrounds.h"
 #include "../roomfixture.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 using testsupport::callQml;
@@ -15,24 +14,17 @@ using testsupport::callQml;
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/roomshots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/roomshots");
 
     checks::OfflineCore core;
-    if (!core.start(netmantest::readJson(netmantest::DEMO_PERSISTENT)))
-        return 1;
-    core.build();
+    testsupport::startOfflineDemo(core);
     QQmlEngine engine;
     QObject* prefWindow = installRoomPages(&engine, core.db.get(), core.thread->netman,
         QStringLiteral(FAKE_APPCORE), QStringLiteral(ROOM_WINDOW));
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+    Theme* theme = testsupport::engineTheme(engine);
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
-    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setSize(window.size()); });
-    QObject::connect(&window, &QQuickWindow::heightChanged, root, [&] { root->setSize(window.size()); });
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
     const QStringList stages { "room_editor", "room_editor_picture", "room_editor_new", "room_main_functions", "design",
         "single_room_dialog" };
@@ -41,7 +33,6 @@ int main(int argc, char** argv)
         QObject* design = prefWindow->property("prefStackConfigVisuDesign").value<QObject*>();
         if (auto* popup = design->property("singleroomActionPopup").value<QObject*>())
             QMetaObject::invokeMethod(popup, "close");
-        root->setSize(window.size());
         if (stage == "room_editor") {
             callQml(prefWindow, "adminWizardAdvanced", { "5" });
         } else if (stage == "room_editor_picture") {

@@ -6,26 +6,14 @@
 #include "../rulefixture.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QQuickWindow>
 
-namespace {
-
-QVariant call(QObject* object, const char* method, const QVariant& a = {}, const QVariant& b = {})
-{
-    QVariant result;
-    QMetaObject::invokeMethod(
-        object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
-    return result;
-}
-
-} // namespace
+using testsupport::callQml;
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/ruleshots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/ruleshots");
 
     QQmlEngine engine;
     auto* db = new DbMan(&engine);
@@ -34,28 +22,25 @@ int main(int argc, char** argv)
     engine.rootContext()->contextProperty("driverFixture").value<DriverFixture*>()->reset();
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
-    window.show();
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+    testsupport::showStandIn(window, prefWindow);
+    Theme* theme = testsupport::engineTheme(engine);
 
     const QStringList stages { "rule_list", "rule_editor", "rule_editor_end", "rule_picker",
         "notification_detail" };
     testsupport::shotRounds(
         &window, theme, stages, folder,
         [&](const QString& name) {
-            root->setSize(window.size());
             QMetaObject::invokeMethod(prefWindow, "reset");
-            call(prefWindow, "prefStackPush", "PrefStack_Config_Rules", true);
+            callQml(prefWindow, "prefStackPush", { "PrefStack_Config_Rules", true });
             if (name == "rule_list")
                 return;
             if (name.startsWith("rule_")) {
                 // "Music or movie": two comparisons joined by AND, a scene in Then and Else on.
                 db->rules_store()->setCurrentKey("3");
-                call(prefWindow, "prefStackPush", "PrefStack_Config_Rules_Detail", true);
+                callQml(prefWindow, "prefStackPush", { "PrefStack_Config_Rules_Detail", true });
                 auto* detail = prefWindow->property("prefStackConfigRulesDetail").value<QObject*>();
                 if (name == "rule_picker")
-                    call(detail, "openPicker", "if", 1);
+                    callQml(detail, "openPicker", { "if", 1 });
                 if (name == "rule_editor_end") {
                     testsupport::settle(200);
                     auto* flick = detail->findChild<QObject*>("ruleFlick");
@@ -65,10 +50,10 @@ int main(int argc, char** argv)
                 }
                 return;
             }
-            call(prefWindow, "prefStackPush", "PrefStack_Config_Notifications", true);
-            call(prefWindow, "prefStackPush", "PrefStack_Config_Notifications_List", true);
+            callQml(prefWindow, "prefStackPush", { "PrefStack_Config_Notifications", true });
+            callQml(prefWindow, "prefStackPush", { "PrefStack_Config_Notifications_List", true });
             db->notify_store()->setCurrentKey("3");
-            call(prefWindow, "prefStackPush", "PrefStack_Config_Notifications_Detail", true);
+            callQml(prefWindow, "prefStackPush", { "PrefStack_Config_Notifications_Detail", true });
         },
         900);
     return 0;

@@ -14,11 +14,7 @@
 namespace {
 
 using testsupport::callQml;
-
-QObject* page(QObject* prefWindow, const char* id)
-{
-    return prefWindow->property(id).value<QObject*>();
-}
+using testsupport::page;
 
 // Every drawn row of a page's list slid open, as a swipe leaves it.
 void slideRows(QObject* listPage)
@@ -35,22 +31,17 @@ void slideRows(QObject* listPage)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/usershots");
-    QDir().mkpath(folder);
+    const QString folder = testsupport::shotFolder(argc, argv, "/tmp/usershots");
 
     QQmlEngine engine;
     QObject* prefWindow = installUserPages(
         &engine, new DbMan(&engine), QStringLiteral(FAKE_APPCORE), QStringLiteral(USERS_WINDOW));
     auto* fixture = engine.rootContext()->contextProperty("userFixture").value<UserFixture*>();
     QObject* appcore = engine.rootContext()->contextProperty("appcore").value<QObject*>();
-    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
+    Theme* theme = testsupport::engineTheme(engine);
 
     QQuickWindow window;
-    auto* root = qobject_cast<QQuickItem*>(prefWindow);
-    root->setParentItem(window.contentItem());
-    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setSize(window.size()); });
-    QObject::connect(&window, &QQuickWindow::heightChanged, root, [&] { root->setSize(window.size()); });
-    window.show();
+    testsupport::showStandIn(window, prefWindow);
 
     const auto openUsers = [&] {
         callQml(prefWindow, "prefStackPush", { "PrefStack_Config_Auth", true });
