@@ -8,6 +8,7 @@
 #include "locallog.h"
 #include "pagestrip.h"
 #include "startup.h"
+#include "startuptrace.h"
 #include "stripediting.h"
 
 #include <datamodels/prefmodel.h>
@@ -178,7 +179,11 @@ void AppCore::createGui() { m_guiBuild->createGui(); }
 void AppCore::createComponents() { m_guiBuild->createComponents(); }
 void AppCore::scheduleUpdateDisclaimer() { m_guiBuild->scheduleUpdateDisclaimer(); }
 void AppCore::buildGui() { m_guiBuild->buildGui(); }
-void AppCore::readyGui() { m_guiBuild->guiReady = true; }
+void AppCore::readyGui()
+{
+    startuptrace::mark("runtime view loaded");
+    m_guiBuild->guiReady = true;
+}
 void AppCore::componentStatus(QQmlComponent::Status) { m_guiBuild->componentStatus(sender()); }
 void AppCore::onPreferenceLoaded()
 {

@@ -3,6 +3,7 @@
 #include "appcore.h"
 #include "appdialogs.h"
 #include "guibuild.h"
+#include "startuptrace.h"
 
 #include <cloudstore/userpref.h>
 #include <datamodels/connectivitymodel.h>
@@ -76,6 +77,8 @@ void AppStatus::useScene(QQmlApplicationEngine* engine, Theme* theme)
 void AppStatus::setAppGuiStatus(int status)
 {
     qInfo().noquote() << QStringLiteral("app UI status changed: ") + keyOf<NetMan::AppGuiStatus>(status);
+    if (lcStartup().isDebugEnabled())
+        startuptrace::mark(qPrintable(QStringLiteral("GUI status ") + keyOf<NetMan::AppGuiStatus>(status)));
     switch (status) {
     case NetMan::APP_GUI_STATUS_UNINITIALIZED:
     case NetMan::APP_GUI_STATUS_INITIALIZING:
@@ -93,6 +96,10 @@ void AppStatus::setAppGuiStatus(int status)
         // network manager is up already.
         if (m_netManStatus == NetMan::NET_MAN_STATUS_INITIALIZED) {
             m_app.m_appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_DATA;
+        } else if (switchUnderWay()) {
+            // Started while the views were built: a second switch would only
+            // take the manager down again halfway.
+            m_app.m_appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN;
         } else {
             m_app.m_appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN;
             DeviceStore* devices = m_app.m_dbman ? m_app.m_dbman->device_store() : nullptr;
@@ -125,6 +132,19 @@ void AppStatus::switchDevice(const QString& key)
     m_app.showLoadingScreen(AppCore::LSLID_NOLOCK);
     setNetManSync(AppCore::NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN);
     emit m_app.net_uninitialize();
+}
+
+void AppStatus::switchBeforeGui()
+{
+    DeviceStore* devices = m_app.m_dbman ? m_app.m_dbman->device_store() : nullptr;
+    switchDevice(devices ? devices->getCurrentKey() : QString());
+}
+
+bool AppStatus::switchUnderWay() const
+{
+    const bool switching = m_netManSync == AppCore::NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN
+        || m_netManSync == AppCore::NETMAN_SYNC_WAIT_NETMAN_INIT;
+    return switching && m_netManStatus != NetMan::NET_MAN_STATUS_ABORT_INIT_INCOMPATIBLE_DB;
 }
 
 void AppStatus::demo_modeChanged(bool value)
@@ -187,6 +207,8 @@ void AppStatus::onNetManagerStatusChanged(int status)
 {
     m_netManStatus = status;
     qInfo().noquote() << QStringLiteral("net manager status changed: ") + keyOf<NetMan::NetManStatus>(status);
+    if (lcStartup().isDebugEnabled())
+        startuptrace::mark(qPrintable(QStringLiteral("network manager ") + keyOf<NetMan::NetManStatus>(status)));
     DbMan* dbman = m_app.m_dbman;
 
     if (status == NetMan::NET_MAN_STATUS_UNINITIALIZED) {
@@ -205,7 +227,11 @@ void AppStatus::onNetManagerStatusChanged(int status)
         DeviceStore* devices = dbman ? dbman->device_store() : nullptr;
         if (devices)
             devices->setCurrentKey(target.key);
-        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+        // A switch started before the views exist leaves the GUI state to the
+        // GUI build: waiting for data now would have the project delivered
+        // into views that are not there yet.
+        if (m_app.m_appGuiStatus > NetMan::APP_GUI_STATUS_INITIALIZING)
+            setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
         setNetManSync(AppCore::NETMAN_SYNC_WAIT_NETMAN_INIT);
         emit m_app.net_initialize(target.mode, target.demo, target.folder,
             QStringLiteral("%1conf").arg(m_app.m_configRoot), target.pendingOfflineChanges, target.host,
@@ -268,6 +294,7 @@ void AppStatus::reloadDb(const QJsonObject& json)
         dbman->readFavorites();
         dbman->createDatabase(json);
     }
+    startuptrace::mark("stores built");
     UserPref* pref = dbman ? dbman->user_pref() : nullptr;
     logLine(pref && pref->getDemo_mode() ? QStringLiteral("Mode: Demo mode")
                                          : QStringLiteral("Mode: normal mode"),
@@ -275,6 +302,7 @@ void AppStatus::reloadDb(const QJsonObject& json)
 
     if (!reloadAbort) {
         m_app.buildPages();
+        startuptrace::mark("page strip built");
         if (!reloadAbort) {
             setAppGuiStatus(NetMan::APP_GUI_STATUS_READY);
             if (m_app.m_guiBuild->preferenceLoaded)

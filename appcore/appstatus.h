@@ -30,6 +30,9 @@ public:
     int netManSync() const { return m_netManSync; }
     int netManStatus() const { return m_netManStatus; }
     void switchDevice(const QString& key);
+    // Brings the network manager up for the current device while the GUI is
+    // still being built, so that its project is there when the views are.
+    void switchBeforeGui();
     void demo_modeChanged(bool value);
     void reloadDb(const QJsonObject& json);
     void onNetManagerStatusChanged(int status);
@@ -68,6 +71,7 @@ private:
         bool localMode = false;
     };
     Target switchTarget(const QString& key) const;
+    bool switchUnderWay() const;
 
     AppCore& m_app;
     int m_netManStatus = -1;

@@ -1,6 +1,7 @@
 #include "guibuild.h"
 
 #include "appcore.h"
+#include "startuptrace.h"
 
 #include <cloudstore/userpref.h>
 #include <dbman/dbman.h>
@@ -9,10 +10,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlFile>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QTimerEvent>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -162,14 +169,40 @@ bool GuiBuild::loadScene()
     QList<QQmlError> warnings;
     QObject::connect(app.m_engine, &QQmlEngine::warnings, &app,
         [&warnings](const QList<QQmlError>& list) { warnings += list; });
-    app.m_engine->load(urlOf(QStringLiteral("main_Loading.qml")));
+    startuptrace::mark("engine");
+    // The engine compiles one file at a time on its loader thread. The root
+    // view is compiled first, on its own, since everything waits for it; the
+    // runtime view and the forty others are queued before the root view's
+    // objects are made, so the loader thread compiles them meanwhile instead
+    // of waiting for the first frame.
+    const QUrl rootUrl = urlOf(QStringLiteral("main_Loading.qml"));
+    QQmlComponent rootCompiled(app.m_engine, rootUrl);
+    if (rootCompiled.isError()) {
+        QObject::disconnect(app.m_engine, &QQmlEngine::warnings, &app, nullptr);
+        return failed(QStringLiteral("main_Loading.qml"), rootCompiled.errors());
+    }
+    startuptrace::mark("root view compiled");
+    const QUrl runtimeUrl = urlOf(QStringLiteral("main_runtime.qml"));
+    if (QFile::exists(QQmlFile::urlToLocalFileOrQrc(runtimeUrl)))
+        new QQmlComponent(app.m_engine, runtimeUrl, QQmlComponent::Asynchronous, app.m_engine);
+    createComponents();
+    app.m_engine->load(rootUrl);
+    startuptrace::mark("root view loaded");
     QObject::disconnect(app.m_engine, &QQmlEngine::warnings, &app, nullptr);
     QObject* root = firstRoot(app.m_engine);
     if (!root)
         return failed(QStringLiteral("main_Loading.qml"), warnings);
-    // After the root view: the engine loads one file at a time, and the root
-    // view would otherwise wait behind all forty.
-    createComponents();
+    if (auto* window = qobject_cast<QQuickWindow*>(root); window && lcStartup().isDebugEnabled()) {
+        // Emitted on the render thread: marked there, when it happens, once.
+        auto seen = std::make_shared<std::atomic_bool>(false);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [seen] {
+                if (!seen->exchange(true))
+                    startuptrace::mark("first frame");
+            },
+            Qt::DirectConnection);
+    }
     if (!QObject::connect(root, SIGNAL(readyGui()), &app, SLOT(readyGui()), Qt::QueuedConnection)) {
         qCritical("The root view has no readyGui() signal");
         return false;
@@ -180,6 +213,7 @@ bool GuiBuild::loadScene()
     if (app.m_theme && app.m_dbman->user_pref())
         app.m_theme->setTheme(app.m_dbman->user_pref()->getTheme());
     QCoreApplication::processEvents();
+    startuptrace::mark("scene loaded");
     return true;
 }
 
@@ -193,11 +227,22 @@ void GuiBuild::createComponents()
         QObject::connect(m_components[i], SIGNAL(statusChanged(QQmlComponent::Status)), &m_app,
             SLOT(componentStatus(QQmlComponent::Status)), Qt::AutoConnection);
     }
+    if (lcStartup().isDebugEnabled()) {
+        for (int i = 0; i < componentCount; ++i) {
+            QObject::connect(m_components[i], &QQmlComponent::statusChanged, &m_app,
+                [i] { startuptrace::mark(componentFiles[i]); });
+        }
+    }
 }
 
 void GuiBuild::componentStatus(QObject* sender)
 {
-    // A view that does not compile ends the start-up as soon as it is known.
+    // A view that does not compile ends the start-up as soon as it is known,
+    // but not before the event loop runs (the views compile while the scene
+    // loads): an end asked for then would be lost, so the GUI build, the
+    // loop's first work, reports it.
+    if (!m_building)
+        return;
     for (int i = firstIncubated; i < componentCount; ++i) {
         if (m_components[i] == sender && m_components[i]->isError() && m_exitCode == 0)
             return void(failed(QString::fromLatin1(componentFiles[i]), m_components[i]->errors()));
@@ -245,10 +290,13 @@ void GuiBuild::buildGui()
     AppCore& app = m_app;
     // Every view compiles before the GUI counts as built: a broken one would
     // otherwise only show when it is first needed.
+    startuptrace::mark("GUI build");
+    m_building = true;
     for (int i = 0; i < componentCount; ++i) {
         if (!waitForCompilation(i))
             return;
     }
+    startuptrace::mark("components compiled");
 
     QObject* root = firstRoot(app.m_engine);
     if (!root)
@@ -261,6 +309,7 @@ void GuiBuild::buildGui()
             return void(failed(QStringLiteral("main_Loading.qml"), {}));
         QCoreApplication::processEvents(QEventLoop::AllEvents, waitStepMs);
     }
+    startuptrace::mark("runtime view ready");
     // The runtime view is there; what is still loading (the preference
     // window) goes on in short slices beside the project's arrival.
     enterRunning();

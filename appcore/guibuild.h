@@ -102,5 +102,6 @@ private:
     std::array<std::unique_ptr<ViewIncubator>, incubatedCount> m_incubators;
     std::array<QObject*, incubatedCount> m_objects {};
     bool m_disclaimerScheduled = false;
+    bool m_building = false;
     int m_exitCode = 0;
 };

@@ -4,6 +4,7 @@
 #include "appstatus.h"
 #include "buildconfig.h"
 #include "guibuild.h"
+#include "startuptrace.h"
 #include "winutils.h"
 
 #include <cloudman/cloudman.h>
@@ -219,6 +220,7 @@ void AppStartup::setIdentity()
 
 int AppStartup::exec(int& argc, char** argv)
 {
+    startuptrace::mark("exec");
     m_app.m_consoleAttached = WinUtils::attachParentConsole();
     // The names first: the single-instance lock lies in the data root.
     setIdentity();
@@ -229,6 +231,7 @@ int AppStartup::exec(int& argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton, true);
     m_app.m_application = new QApplication(argc, argv);
+    startuptrace::mark("application object");
     WinUtils::listenForRaise([this] { raiseWindow(); });
     WinUtils::closeOnTerminationSignals([this] { closeWindow(); });
 
@@ -292,6 +295,7 @@ bool AppStartup::startUp()
         QDir().mkpath(confDir);
     dbman->readUserPref();
 
+    startuptrace::mark("managers and user preference");
     app.m_netman->moveToThread(app.m_netmanThread);
     startNetManager();
     app.setAppGuiStatus(NetMan::APP_GUI_STATUS_UNINITIALIZED);
@@ -336,6 +340,9 @@ bool AppStartup::startUp()
 
     DeviceStore* devices = dbman->device_store();
     qInfo("Current device: %s", qPrintable(devices ? devices->getCurrentKey() : QString()));
+    // The manager loads its project on its own thread while the views load.
+    app.m_status->switchBeforeGui();
+    startuptrace::mark("worker threads");
     qInfo("********** Start Application **********");
     qInfo("Data location set to: %s", qPrintable(app.m_dataRoot));
     qInfo("Configuration location set to: %s", qPrintable(app.m_configRoot));

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
-import QtGraphicalEffects 1.15
 import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
@@ -78,7 +77,9 @@ ApplicationWindow {
 
     function showSoftwareUpdateDisclaimer() {
         if (!_disclaimer)
-            _disclaimer = _disclaimerComponent.createObject(appWindow.contentItem)
+            _disclaimer = _createView("MainRuntime_Disclaimer.qml", appWindow.contentItem)
+        if (!_disclaimer)
+            return
         var pref = dbman.user_pref
         _disclaimer.checked = pref ? !pref.discl_update : true
         _disclaimer.open()
@@ -303,6 +304,7 @@ ApplicationWindow {
         appPinLock.callback = callback === undefined ? null : callback
         appPinLock.tag = tag === undefined || tag === null ? "" : String(tag)
         appPinLock.permission = permission === undefined ? 0 : permission
+        appPinLock.ensureBox()
         appPinLock.showBackoff(appcore.pinLockSeconds())
         _pinLockFadeOut.stop()
         _pinLockFadeIn.restart()
@@ -330,7 +332,7 @@ ApplicationWindow {
 
     // Shows one dialog and answers its callback's dlgCallback(tag, result); returns the box.
     function modalBox(text, description, msgType, buttons, tag, nativeDlg, callback) {
-        var box = nativeDlg ? _nativeBox() : _componentDialogBox.createObject(appWindow)
+        var box = nativeDlg ? _nativeBox() : _createView("MainRuntime_DialogBox.qml", appWindow)
         if (!box) {
             console.error("modalBox: the dialog could not be made")
             return null
@@ -365,11 +367,25 @@ ApplicationWindow {
         return box
     }
 
-    property Component _componentModalBox: null
+    // The dialog boxes, the update hint and the PIN lock's blur are made from their own files the
+    // first time they are needed: most starts show none, and the root view would otherwise wait
+    // for the toolkit's dialog and effect views to be compiled.
+    property var _viewComponents: ({})
+    function _createView(file, parentItem) {
+        var component = _viewComponents[file]
+        if (!component) {
+            component = Qt.createComponent(file)
+            _viewComponents[file] = component
+        }
+        if (component.status !== Component.Ready) {
+            console.error("main_Loading: " + file + " could not be made: " + component.errorString())
+            return null
+        }
+        return component.createObject(parentItem)
+    }
+
     function _nativeBox() {
-        if (!_componentModalBox)
-            _componentModalBox = Qt.createComponent("NativeMessageBox.qml")
-        var box = _componentModalBox.createObject(appWindow)
+        var box = _createView("NativeMessageBox.qml", appWindow)
         if (box)
             box.answered.connect(function(result) { appWindow._answer(box, result) })
         return box
@@ -572,11 +588,7 @@ ApplicationWindow {
         visible: false
         opacity: 0
 
-        sourceComponent: FastBlur {
-            objectName: "_pinLockBlur"
-            source: _loaderItem
-            radius: appPinLock.visible ? 64 : 0
-        }
+        source: "MainRuntime_PinLockBlur.qml"
     }
 
     FocusScope {
@@ -606,8 +618,18 @@ ApplicationWindow {
         // running would clear the pad at its next tick while the user types.
         function _endBackoff() {
             _backoffTimer.stop()
-            appPinLockBox.resetPinInput()
-            appPinLockBox.enableInput()
+            if (!box)
+                return
+            box.resetPinInput()
+            box.enableInput()
+        }
+
+        // The pad is made the first time the lock shows: most starts never show it.
+        property var box: null
+        function ensureBox() {
+            if (!box)
+                box = _pinBoxComponent.createObject(appPinLock)
+            return box
         }
 
         anchors.fill: parent
@@ -626,6 +648,9 @@ ApplicationWindow {
         }
 
         Keys.onPressed: {
+            var appPinLockBox = ensureBox()
+            if (!appPinLockBox)
+                return
             if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9) {
                 appPinLockBox.pinBtnClicked(String(event.key - Qt.Key_0))
             } else if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) {
@@ -651,37 +676,41 @@ ApplicationWindow {
             acceptedButtons: Qt.AllButtons
         }
 
-        Control_PinInputBox {
-            id: appPinLockBox
-            objectName: "appPinLockBox"
-            anchors.centerIn: parent
-            width: appPinLock.btnSize * 6
-            height: Math.min(parent.height, implicitHeight)
-            btnSize: appPinLock.btnSize
-            title: appPinLock.title
+        Component {
+            id: _pinBoxComponent
 
-            onInputDone: {
-                var callback = appPinLock.callback
-                if (appPinLock.backoffSeconds > 0) {
-                    pinMatch(false)
-                    return
+            Control_PinInputBox {
+                id: appPinLockBox
+                objectName: "appPinLockBox"
+                anchors.centerIn: parent
+                width: appPinLock.btnSize * 6
+                height: Math.min(parent.height, implicitHeight)
+                btnSize: appPinLock.btnSize
+                title: appPinLock.title
+
+                onInputDone: {
+                    var callback = appPinLock.callback
+                    if (appPinLock.backoffSeconds > 0) {
+                        pinMatch(false)
+                        return
+                    }
+                    if (callback && typeof callback.didCodeInput === "function")
+                        callback.didCodeInput(code, appPinLockBox, appPinLock.tag, appPinLock.permission)
                 }
-                if (callback && typeof callback.didCodeInput === "function")
-                    callback.didCodeInput(code, appPinLockBox, appPinLock.tag, appPinLock.permission)
+                onAbortPinInput: {
+                    var callback = appPinLock.callback
+                    if (callback && typeof callback.canceledCodeInput === "function")
+                        callback.canceledCodeInput(appPinLock.tag, appPinLockBox)
+                    appWindow.hidePinLock()
+                }
+                onMatchAnimationDone: appWindow.hidePinLock()
+                onMismatchAnimationDone: if (appPinLock.backoffSeconds > 0) disableInput()
             }
-            onAbortPinInput: {
-                var callback = appPinLock.callback
-                if (callback && typeof callback.canceledCodeInput === "function")
-                    callback.canceledCodeInput(appPinLock.tag, appPinLockBox)
-                appWindow.hidePinLock()
-            }
-            onMatchAnimationDone: appWindow.hidePinLock()
-            onMismatchAnimationDone: if (appPinLock.backoffSeconds > 0) disableInput()
         }
 
         Control_Text {
             objectName: "pinBackoffText"
-            anchors.top: appPinLockBox.bottom
+            anchors.top: appPinLock.box ? appPinLock.box.bottom : appPinLock.verticalCenter
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 20, appPinLock.btnSize * 6)
             visible: appPinLock.backoffSeconds > 0
@@ -818,94 +847,6 @@ ApplicationWindow {
         }
     }
 
-    Component {
-        id: _componentDialogBox
-
-        Control_Dialog {
-            id: dialog
-            objectName: "appDialog"
-
-            property bool safetyHint: false
-            readonly property real _loaderWidth: mainLoader.width
-            readonly property real _loaderHeight: mainLoader.height
-            readonly property real _ownWidth: ThemeMan.pageColumns > 1 ? _loaderWidth / ThemeMan.pageColumns + 40
-                                                                        : _loaderWidth - 40
-
-            modal: true
-            dim: true
-            closePolicy: Popup.CloseOnEscape
-            width: safetyHint ? (ThemeMan.pageColumns > 1 ? _loaderWidth * 0.75 : _loaderWidth - 40) : _ownWidth
-            height: safetyHint ? (ThemeMan.pageColumns > 1 ? _loaderHeight * 0.75 : _loaderHeight - 40)
-                               : (appWindow.height > _ownWidth ? _ownWidth : appWindow.height - 40)
-
-            header: Rectangle {
-                implicitHeight: 60
-                color: "transparent"
-                visible: dialog.title !== ""
-
-                Control_Text {
-                    objectName: "dlgTitle"
-                    anchors.fill: parent
-                    anchors.leftMargin: 20
-                    anchors.rightMargin: 20
-                    text: dialog.title
-                    color: ThemeMan.colorDlgBtn
-                    font.family: ThemeMan.fontDlg.family
-                    font.pixelSize: 25
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                }
-
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: ThemeMan.colorDlgBtn
-                    opacity: 0.5
-                }
-            }
-
-            contentItem: Flickable {
-                clip: true
-                contentWidth: width
-                contentHeight: dialogTexts.implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
-
-                Column {
-                    id: dialogTexts
-                    width: parent.width
-                    spacing: 10
-
-                    Control_Text {
-                        objectName: "dlgText"
-                        width: parent.width
-                        visible: text !== ""
-                        text: dialog.dlgText
-                        color: ThemeMan.colorDlgText
-                        font.family: ThemeMan.fontDlg.family
-                        font.pixelSize: ThemeMan.sizeDlgText
-                        wrapMode: Text.Wrap
-                    }
-
-                    Control_Text {
-                        objectName: "dlgInformativeText"
-                        width: parent.width
-                        visible: text !== ""
-                        text: dialog.informativeText
-                        color: ThemeMan.colorDlgText
-                        font.family: ThemeMan.fontDlg.family
-                        font.pixelSize: ThemeMan.sizeDlgText
-                        wrapMode: Text.Wrap
-                    }
-                }
-            }
-
-            onAccepted: appWindow._answer(dialog, true)
-            onRejected: appWindow._answer(dialog, false)
-            onClosed: dialog.destroy()
-        }
-    }
-
     Control_Text {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
@@ -913,33 +854,6 @@ ApplicationWindow {
         text: "!DEBUG VERSION!"
         color: "red"
         font.pixelSize: 16
-    }
-
-    Component {
-        id: _disclaimerComponent
-
-        Control_Disclaimer {
-            objectName: "_disclaimer"
-            title: qsTr("Sofware Update", "Title of Update Disclaimer")
-            message: qsTr("Please carry out a software update before using the device for the first time to be able to use all functions of the device.",
-                          "Message of UpdateDisclaimer")
-                     + (appcore.isBrandDevice ? "\n\n" + appWindow._disclaimerUpdateUrl : "")
-            switchLabel: qsTr("Show software update hint again", "switch label Update Disclaimer")
-            url: appWindow._disclaimerUpdateUrl
-            // On the panel the address is shown as text only: nothing on it should leave for a browser.
-            urlEnableLink: !appcore.isBrandDevice
-
-            onAccept: {
-                var pref = dbman.user_pref
-                if (!pref)
-                    return
-                var value = !checked
-                if (pref.discl_update !== value) {
-                    pref.discl_update = value
-                    dbman.writeUserPref()
-                }
-            }
-        }
     }
 
     MouseArea {

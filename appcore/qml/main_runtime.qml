@@ -77,7 +77,17 @@ Rectangle {
     }
 
     function showNotificationsPopup() {
-        _notificationsDialog.open()
+        if (!_notificationCenter)
+            _notificationCenter = _createView("NotificationCenter.qml", { objectName: "_notificationsDialog" })
+        if (_notificationCenter)
+            _notificationCenter.open()
+    }
+
+    function showConnectionInfo() {
+        if (!_connectionInfo)
+            _connectionInfo = _createView("MainRuntime_ConnectionInfo.qml", {})
+        if (_connectionInfo)
+            _connectionInfo.open()
     }
 
     // --- Own functions ----------------------------------------------------------------------------
@@ -407,7 +417,7 @@ Rectangle {
                     appcore.mainSwipeView.setCurrentIndex(0)
                 break
             case ThemeMan.NAVBAR_BTN_CONNECTIVITY_ICON:
-                infoboxConnection.open()
+                appFrame.showConnectionInfo()
                 break
             }
         }
@@ -445,88 +455,19 @@ Rectangle {
 
     onFixedNowChanged: _mainheader.synchDateTime(false)
 
-    Control_Dialog {
-        id: infoboxConnection
-        objectName: "infoboxConnection"
+    // The connection explanation and the notification centre are made the first time they open:
+    // most starts show neither, and their dialogs would cost the start the compiling of the
+    // toolkit's dialog views.
+    property var _connectionInfo: null
+    property var _notificationCenter: null
 
-        modal: true
-        dim: true
-        title: qsTr("CONNECTION STATUS", " Connection icon status explanation popup")
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        standardButtons: Dialog.NoButton
-        width: appFrame._multiColumn ? appFrame.width * 0.75 : appFrame.width - 40
-        height: appFrame._multiColumn ? appFrame.height * 0.75
-                                      : appFrame.height - 40 - ThemeMan.offsetMainTop - ThemeMan.offsetMainBottom
-        parent: Overlay.overlay
-
-        header: Rectangle {
-            implicitHeight: 60
-            color: "transparent"
-
-            Control_Text {
-                anchors.fill: parent
-                anchors.leftMargin: 20
-                text: infoboxConnection.title
-                color: ThemeMan.colorDlgBtn
-                font.family: ThemeMan.fontDlg.family
-                font.pixelSize: 25
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
+    function _createView(file, properties) {
+        var component = Qt.createComponent(file)
+        if (component.status !== Component.Ready) {
+            console.error("main_runtime: " + file + " could not be made: " + component.errorString())
+            return null
         }
-
-        contentItem: GridView {
-            id: infoboxConnectionGrid
-            objectName: "infoboxConnectionGrid"
-            clip: true
-            model: dbman.connectivity
-            cellHeight: 130
-            cellWidth: ThemeMan.pageColumns > 2 ? (width - 40) / 2 : width - 40
-
-            delegate: Item {
-                width: infoboxConnectionGrid.cellWidth
-                height: infoboxConnectionGrid.cellHeight
-
-                Control_Icon {
-                    id: statusIcon
-                    x: 0
-                    y: 10
-                    width: 50
-                    height: 50
-                    controlIconImage.source: ThemeMan.iconPathWithPrefix + model.icon
-                    controlIconColor: ThemeMan.colorDlgText
-                }
-                Control_Text {
-                    anchors.left: statusIcon.right
-                    anchors.leftMargin: 10
-                    anchors.right: parent.right
-                    y: 10
-                    text: String(model.name).toUpperCase()
-                    color: ThemeMan.colorDlgText
-                    font.family: ThemeMan.fontDlg.family
-                    font.pixelSize: 20
-                    elide: Text.ElideRight
-                }
-                Control_Text {
-                    anchors.left: statusIcon.right
-                    anchors.leftMargin: 10
-                    anchors.right: parent.right
-                    y: 40
-                    height: parent.height - 45
-                    text: model.description
-                    color: ThemeMan.colorDlgText
-                    font.family: ThemeMan.fontDlg.family
-                    font.pixelSize: 15
-                    wrapMode: Text.WordWrap
-                    elide: Text.ElideRight
-                }
-            }
-        }
-    }
-
-    NotificationCenter {
-        id: _notificationsDialog
-        objectName: "_notificationsDialog"
+        return component.createObject(appFrame, properties)
     }
 
     // The sound device is opened on the first notification that plays a

@@ -8509,4 +8509,30 @@ Möchten Sie den Treiber wirklich löschen?</translation>
         <translation>Funktionen</translation>
     </message>
 </context>
+<context>
+    <name>MainRuntime_ConnectionInfo</name>
+    <message>
+        <source>CONNECTION STATUS</source>
+        <comment> Connection icon status explanation popup</comment>
+        <translation>VERBINDUNGSSTATUS</translation>
+    </message>
+</context>
+<context>
+    <name>MainRuntime_Disclaimer</name>
+    <message>
+        <source>Sofware Update</source>
+        <comment>Title of Update Disclaimer</comment>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Please carry out a software update before using the device for the first time to be able to use all functions of the device.</source>
+        <comment>Message of UpdateDisclaimer</comment>
+        <translation>Bitte führen Sie vor der ersten Verwendung des Geräts ein Software-Update durch, um alle Funktionen des Geräts nutzen zu können.</translation>
+    </message>
+    <message>
+        <source>Show software update hint again</source>
+        <comment>switch label Update Disclaimer</comment>
+        <translation>Hinweis zum Software-Update erneut anzeigen</translation>
+    </message>
+</context>
 </TS>

@@ -8509,4 +8509,30 @@ Do you really want to delete the driver?</source>
         <translation>Funciones</translation>
     </message>
 </context>
+<context>
+    <name>MainRuntime_ConnectionInfo</name>
+    <message>
+        <source>CONNECTION STATUS</source>
+        <comment> Connection icon status explanation popup</comment>
+        <translation>ESTADO DE LA CONEXIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>MainRuntime_Disclaimer</name>
+    <message>
+        <source>Sofware Update</source>
+        <comment>Title of Update Disclaimer</comment>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Please carry out a software update before using the device for the first time to be able to use all functions of the device.</source>
+        <comment>Message of UpdateDisclaimer</comment>
+        <translation>Realice una actualización de software antes de usar el dispositivo por primera vez para poder utilizar todas sus funciones.</translation>
+    </message>
+    <message>
+        <source>Show software update hint again</source>
+        <comment>switch label Update Disclaimer</comment>
+        <translation>Volver a mostrar el aviso de actualización de software</translation>
+    </message>
+</context>
 </TS>
