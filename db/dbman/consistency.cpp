@@ -57,6 +57,21 @@ void collectSteps(const ps_objects_map& steps, QSet<QString>& used)
     }
 }
 
+// The items the elements' function maps name; the presence simulation's
+// own element left out when asked.
+void collectFunctionItems(const ps_elements_map& elements, QSet<QString>& used, bool skipPresenceSimulation)
+{
+    for (const ps_object_element_t* element : elements) {
+        if (!element
+            || (skipPresenceSimulation
+                && element->getTypeEnum() == ps_object_element_t::ELEMENT_TYPE_PRESENCE_SIMULATION))
+            continue;
+        const QVariantMap functions = element->getFunction_map();
+        for (const QVariant& value : functions)
+            used.insert(value.toString());
+    }
+}
+
 bool isDecimalKey(const QString& key)
 {
     bool ok = false;
@@ -432,7 +447,36 @@ bool DbManConsistency::checkBaosDbItemNames(const ps_elements_map& elements)
     return changed;
 }
 
-QSet<QString> DbManConsistency::itemsInUseOutsideElements() const
+bool DbManConsistency::itemNamedElsewhere(const QString& key, ItemHolder holder) const
+{
+    if (key.isEmpty())
+        return false;
+    if (itemsInUseOutsideElements(holder).contains(key))
+        return true;
+    ElementStore* elements = m_owner->element_store();
+    if (!elements)
+        return false;
+    QSet<QString> used;
+    collectFunctionItems(elements->getObjects_list(), used, holder == ItemHolder::PresenceSimulation);
+    return used.contains(key);
+}
+
+bool DbManConsistency::isForeignItem(const QString& key, ItemHolder holder) const
+{
+    ItemStore* items = m_owner->item_store();
+    const ps_object_item_t* item
+        = items && !key.isEmpty() ? items->getModel()->getInstanceByKey(key) : nullptr;
+    if (!item)
+        return false;
+    const bool foreign
+        = item->getId_driver() != DriverStore::staticGetDriverId(DriverVocabulary::DRIVER_TYPE_BAOS, BAOS_BUS)
+        || itemNamedElsewhere(key, holder);
+    if (foreign)
+        qInfo().noquote() << QStringLiteral("Item %1 belongs to the project; kept as it is").arg(key);
+    return foreign;
+}
+
+QSet<QString> DbManConsistency::itemsInUseOutsideElements(ItemHolder except) const
 {
     QSet<QString> used;
     auto keep = [&used](const QString& key) {
@@ -440,23 +484,32 @@ QSet<QString> DbManConsistency::itemsInUseOutsideElements() const
             used.insert(key);
     };
     if (GuiFuncStore* guifuncs = m_owner->guifunc_store()) {
-        for (const GuiFunc* function : guifuncs->getGuifunction()) {
-            if (function)
-                keep(function->getId());
+        const map_guifunc functions = guifuncs->getGuifunction();
+        for (auto it = functions.cbegin(); it != functions.cend(); ++it) {
+            // Each temperature holds its own item; the other one naming the
+            // same item still counts.
+            const bool own
+                = (except == ItemHolder::TemperatureOutdoor
+                      && it.key() == QString::number(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_OUTDOOR))
+                || (except == ItemHolder::TemperatureIndoor
+                    && it.key() == QString::number(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_INDOOR));
+            if (it.value() && !own)
+                keep(it.value()->getId());
         }
     }
-    if (DriverStore* drivers = m_owner->driver_store()) {
+    if (DriverStore* drivers = except == ItemHolder::DriverClock ? nullptr : m_owner->driver_store()) {
         if (const auto* clock = drivers->getDriverclock()) {
             keep(clock->getId_item_date());
             keep(clock->getId_item_datetime());
             keep(clock->getId_item_time());
         }
     }
-    if (PresSimModel* presence = m_owner->presence_simulation()) {
+    if (PresSimModel* presence
+        = except == ItemHolder::PresenceSimulation ? nullptr : m_owner->presence_simulation()) {
         if (const auto* pref = presence->getPref())
             keep(pref->getIdItem());
     }
-    if (const auto* smartbuttons = m_owner->smartbuttons()) {
+    if (const auto* smartbuttons = except == ItemHolder::Smartbutton ? nullptr : m_owner->smartbuttons()) {
         keep(smartbuttons->getId_item_listen_index());
         keep(smartbuttons->getId_item_rgb());
     }
@@ -508,13 +561,7 @@ bool DbManConsistency::checkBaosDbItemOrphans(
 {
     qInfo("Start BAOS DB check item orphans");
     QSet<QString> used = itemsInUseOutsideElements();
-    for (const ps_object_element_t* element : elements) {
-        if (!element)
-            continue;
-        const QVariantMap functions = element->getFunction_map();
-        for (const QVariant& value : functions)
-            used.insert(value.toString());
-    }
+    collectFunctionItems(elements, used, false);
     QStringList orphans;
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         if (!used.contains(it.key()))

@@ -36,6 +36,17 @@ DBMAN_EXPORT QString adminDefaultPinCode();
 class DbManConsistency
 {
 public:
+    // The settings that name items of their own besides the elements.
+    enum class ItemHolder
+    {
+        None,
+        DriverClock,
+        PresenceSimulation,
+        Smartbutton,
+        TemperatureOutdoor,
+        TemperatureIndoor,
+    };
+
     explicit DbManConsistency(DbMan* owner);
 
     void checkPageStack();
@@ -50,10 +61,20 @@ public:
     bool checkBaosDbItemOrphans(
         ps_items_map& items, const ps_elements_map& elements, QStringList* removed = nullptr);
 
+    // Whether anything in the project but holder names the item: a function
+    // map of an element (for the presence simulation, other than its own
+    // element), the settings of another system function, a scene, a schedule,
+    // a rule or a notification.
+    bool itemNamedElsewhere(const QString& key, ItemHolder holder) const;
+    // An item holder did not make: held by another driver than BAOS bus
+    // "1", or named by something else in the project. A missing item is
+    // nobody's. Such an item is neither rewritten nor deleted for holder.
+    bool isForeignItem(const QString& key, ItemHolder holder) const;
+
 private:
     // The item keys the rest of the project (everything but the elements'
-    // function maps) refers to.
-    QSet<QString> itemsInUseOutsideElements() const;
+    // function maps and the settings of except) refers to.
+    QSet<QString> itemsInUseOutsideElements(ItemHolder except = ItemHolder::None) const;
     // Processes events until done() holds, at most the response time-out;
     // false (logged) when the time ran out.
     bool waitUntil(const std::function<bool()>& done, const QString& what) const;

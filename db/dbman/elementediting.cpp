@@ -206,7 +206,13 @@ void DbManElements::updateElement(const QString& key, Element* element)
     if (Element* existing = store->getElementByKey(key)) {
         const int oldType = existing->getTypeEnum();
         const int newType = element->getTypeEnum();
-        if (oldType == newType) {
+        if (oldType == newType && newType == Element::ELEMENT_TYPE_PRESENCE_SIMULATION) {
+            // The simulation makes no items for its element: the synchronisation
+            // item belongs to its settings, and whatever else the functions page
+            // linked belongs to the project. The map is stored as linked, and no
+            // item is made, renamed or deleted for it.
+            qInfo("Presence simulation element: function map stored as linked");
+        } else if (oldType == newType) {
             bool ok = false;
             deleteList = m_items->autoCreateItems(element, &ok);
             if (!ok) {

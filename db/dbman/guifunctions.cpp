@@ -1,5 +1,6 @@
 #include "guifunctions.h"
 
+#include "consistency.h"
 #include "dbman.h"
 
 #include <driverstore/driverstore.h>
@@ -78,7 +79,15 @@ void DbManGuiFunctions::updateGuiFunction(const QVariantMap& map)
                 continue;
             const GuiFunc* before = current.value(QString::number(n));
             const QString old = before ? before->getId() : QString();
+            // Outside BAOS mode the stored item is one the user picked; it
+            // stays as it is and the function keeps the item the page sent.
+            const bool foreign = DbManConsistency(m_owner).isForeignItem(old,
+                n == GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_OUTDOOR
+                    ? DbManConsistency::ItemHolder::TemperatureOutdoor
+                    : DbManConsistency::ItemHolder::TemperatureIndoor);
             if (function->getEnabled()) {
+                if (foreign)
+                    continue;
                 const auto* existing = items->getModel()->getInstanceByKey(old);
                 QString status;
                 if (!existing || existing->getStatus().isEmpty())
@@ -91,7 +100,7 @@ void DbManGuiFunctions::updateGuiFunction(const QVariantMap& map)
                 function->setId(m_owner->autoCreateItemDetail(old, name, driverId, QStringLiteral("dtp_9"),
                     QStringLiteral("001"), false, true, QString(), status));
             } else {
-                if (!old.isEmpty())
+                if (!old.isEmpty() && !foreign)
                     m_owner->deleteItem(old);
                 function->setId(QString());
             }

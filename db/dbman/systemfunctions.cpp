@@ -1,5 +1,6 @@
 #include "systemfunctions.h"
 
+#include "consistency.h"
 #include "dbman.h"
 #include "viewutilities.h"
 
@@ -74,6 +75,11 @@ QString DbManSystemFunctions::baosDriverId() const
     return DriverStore::staticGetDriverId(DriverVocabulary::DRIVER_TYPE_BAOS, QStringLiteral("1"));
 }
 
+bool DbManSystemFunctions::isForeignItem(const QString& key, DbManConsistency::ItemHolder holder) const
+{
+    return DbManConsistency(m_owner).isForeignItem(key, holder);
+}
+
 void DbManSystemFunctions::checkPresenceSimulationElement()
 {
     ElementStore* store = m_owner->element_store();
@@ -137,11 +143,15 @@ void DbManSystemFunctions::updatePresenceSimulation(ps_presencesimulation_t* psi
         qWarning("updatePresenceSimulation: no settings to send");
         return;
     }
+    // The functions page links any item of the project as the synchronisation
+    // item; only the simulation's own item is deleted or made its datapoint.
+    const QString linked = psi->getIdItem();
+    const bool foreign = isForeignItem(linked, DbManConsistency::ItemHolder::PresenceSimulation);
     if (psi->getStateText() == psi_type_state_presence_simulation_t::stop.ToString()) {
-        if (!psi->getIdItem().isEmpty())
-            m_owner->deleteItem(psi->getIdItem());
+        if (!linked.isEmpty() && !foreign)
+            m_owner->deleteItem(linked);
         psi->setProperty("idItem", QString());
-    } else {
+    } else if (!foreign) {
         const QString name = QStringLiteral("%1.%2 - %3")
                                  .arg(underscored(DbManUtilities::getLocalizedSystemPrefix()),
                                      underscored(ElementStore::getElementTypeLocalizedName(
@@ -164,20 +174,27 @@ void DbManSystemFunctions::updateSmartbuttons(ps_smartbutton_t* sm)
         qWarning("updateSmartbuttons: no settings to send");
         return;
     }
+    // Outside BAOS mode the listener and the LED are KNX items the user
+    // picked: such an item is kept as it is, linked or not.
+    auto foreign = [this](const QString& key) {
+        return isForeignItem(key, DbManConsistency::ItemHolder::Smartbutton);
+    };
     if (sm->getEnabled()) {
         const QString listen = systemItemName(QCoreApplication::translate(
             "DbMan", "Sequence button", "Localized name for sequence smartbutton datapoint (BAOS mode)"));
-        sm->setProperty("id_item_listen_index",
-            m_owner->autoCreateItemDetail(sm->getId_item_listen_index(), listen, baosDriverId(),
-                QStringLiteral("dtp_18"), QStringLiteral("001"), false, true, QString(), QString()));
+        if (!foreign(sm->getId_item_listen_index()))
+            sm->setProperty("id_item_listen_index",
+                m_owner->autoCreateItemDetail(sm->getId_item_listen_index(), listen, baosDriverId(),
+                    QStringLiteral("dtp_18"), QStringLiteral("001"), false, true, QString(), QString()));
         const QString led = systemItemName(QCoreApplication::translate("DbMan", "Sequence button LED",
             "Localized name for sequence smartbutton RGB LED datapoint (BAOS mode)"));
-        sm->setProperty("id_item_rgb",
-            m_owner->autoCreateItemDetail(sm->getId_item_rgb(), led, baosDriverId(),
-                QStringLiteral("dtp_232"), QStringLiteral("600"), true, false, QString(), QString()));
+        if (!foreign(sm->getId_item_rgb()))
+            sm->setProperty("id_item_rgb",
+                m_owner->autoCreateItemDetail(sm->getId_item_rgb(), led, baosDriverId(),
+                    QStringLiteral("dtp_232"), QStringLiteral("600"), true, false, QString(), QString()));
     } else {
         for (const QString& key : { sm->getId_item_listen_index(), sm->getId_item_rgb() }) {
-            if (!key.isEmpty())
+            if (!key.isEmpty() && !foreign(key))
                 m_owner->deleteItem(key);
         }
         sm->setProperty("id_item_listen_index", QString());
@@ -201,6 +218,11 @@ void DbManSystemFunctions::updateDriverClock(ps_drivers_clock_t* clock)
         qWarning("updateDriverClock: no settings to send");
         return;
     }
+    // Outside BAOS mode the time and date datapoints are the user's own KNX
+    // items: such an item is kept as it is, linked or not.
+    auto foreign = [this](const QString& key) {
+        return isForeignItem(key, DbManConsistency::ItemHolder::DriverClock);
+    };
     if (clock->getEnabled()) {
         ItemStore* items = m_owner->item_store();
         auto held = [items](const QString& key) {
@@ -210,17 +232,19 @@ void DbManSystemFunctions::updateDriverClock(ps_drivers_clock_t* clock)
             "DbMan", "Time", "Localized name for clock synchronization time datapoint (BAOS mode)"));
         const QString date = systemItemName(QCoreApplication::translate(
             "DbMan", "Date", "Localized name for clock synchronization date datapoint (BAOS mode)"));
-        clock->setProperty("id_item_time",
-            m_owner->autoCreateItemDetail(held(clock->getId_item_time()), time, baosDriverId(),
-                QStringLiteral("dtp_10"), QStringLiteral("001"), true, false, QString(), QString()));
-        clock->setProperty("id_item_date",
-            m_owner->autoCreateItemDetail(held(clock->getId_item_date()), date, baosDriverId(),
-                QStringLiteral("dtp_11"), QStringLiteral("001"), true, false, QString(), QString()));
+        if (!foreign(clock->getId_item_time()))
+            clock->setProperty("id_item_time",
+                m_owner->autoCreateItemDetail(held(clock->getId_item_time()), time, baosDriverId(),
+                    QStringLiteral("dtp_10"), QStringLiteral("001"), true, false, QString(), QString()));
+        if (!foreign(clock->getId_item_date()))
+            clock->setProperty("id_item_date",
+                m_owner->autoCreateItemDetail(held(clock->getId_item_date()), date, baosDriverId(),
+                    QStringLiteral("dtp_11"), QStringLiteral("001"), true, false, QString(), QString()));
         clock->setProperty("id_item_datetime", QString());
     } else {
         for (const QString& key :
             { clock->getId_item_time(), clock->getId_item_date(), clock->getId_item_datetime() }) {
-            if (!key.isEmpty())
+            if (!key.isEmpty() && !foreign(key))
                 m_owner->deleteItem(key);
         }
         clock->setProperty("id_item_time", QString());

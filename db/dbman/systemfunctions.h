@@ -1,5 +1,7 @@
 #pragma once
 
+#include "consistency.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,8 @@ class rt_presencesimulation_t;
 
 // The plug-in functions kept as settings rather than elements: presence
 // simulation, the sequence smart button and the clock synchronisation. Each
-// has BAOS items while it is on and none while it is off; the presence
+// has BAOS items while it is on and none while it is off; an item the user
+// linked in their place belongs to the project and is left alone. The presence
 // simulation is also shown by the system element "plugin_psi" in the system
 // room "sys_plugin", which lives in the program's copy only.
 class DbManSystemFunctions
@@ -38,6 +41,7 @@ public:
 
 private:
     QString baosDriverId() const;
+    bool isForeignItem(const QString& key, DbManConsistency::ItemHolder holder) const;
     QStringList actionLines(const database::realtime::dbs::rt_presencesimulation_t* rt, bool last) const;
 
     DbMan* m_owner;
