@@ -1,5 +1,6 @@
 #include "etsmerge.h"
 
+#include <datamodels/plainkey.h>
 #include <driverstore/drivervocabulary.h>
 
 #include <QHash>
@@ -44,15 +45,7 @@ QRegularExpression compiled(const QString& pattern)
 // leading zero), or 0: only such keys can meet a new one.
 qint64 keyNumber(const QString& key)
 {
-    if (key.isEmpty() || key.size() > 18 || key.at(0) == QLatin1Char('0'))
-        return 0;
-    qint64 number = 0;
-    for (const QChar c : key) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-        number = number * 10 + (c.unicode() - '0');
-    }
-    return number;
+    return datamodels::plainKeyNumber(key, 18);
 }
 
 // New keys: the lowest numbers no kept key uses and nobody has reserved, so

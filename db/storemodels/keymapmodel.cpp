@@ -2,6 +2,8 @@
 
 #include "storecore/storepattern.h"
 
+#include <datamodels/plainkey.h>
+
 #include <QDebug>
 #include <QMetaProperty>
 
@@ -14,15 +16,7 @@ namespace {
 // ("012", "+12", "12a", "").
 int canonicalNumber(const QString& key)
 {
-    if (key.isEmpty() || key.size() > 9 || key.at(0) == QLatin1Char('0'))
-        return 0;
-    int value = 0;
-    for (const QChar c : key) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
+    return int(datamodels::plainKeyNumber(key, 9));
 }
 
 } // namespace
