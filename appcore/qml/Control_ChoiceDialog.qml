@@ -30,21 +30,8 @@ Control_Dialog {
     standardButtons: Dialog.Ok | Dialog.Cancel
     disableAcceptBtn: chosen.length === 0
     width: Math.min(480, _parentWidth * 0.95)
+    wrapTitle: true
     onAboutToShow: chosen = []
-
-    // The converter's questions can be long: the title wraps instead of being cut.
-    header: Control_Label {
-        objectName: "dlgTitle"
-        visible: control.title !== ""
-        text: control.title
-        textFormat: Text.PlainText
-        color: ThemeMan.colorDlgText
-        font.family: ThemeMan.fontDlg.family
-        font.pixelSize: ThemeMan.sizeDlgTitle
-        wrapMode: Text.Wrap
-        padding: 20
-        bottomPadding: 0
-    }
 
     contentItem: ListView {
         id: list

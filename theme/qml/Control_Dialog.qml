@@ -22,6 +22,8 @@ Dialog {
     property bool disableRejectBtn: false
     // Markup in the title only for the caller's own fixed texts.
     property int textFormat: Text.PlainText
+    // A title from outside (a converter's question, say) can be long: wrapped instead of cut.
+    property bool wrapTitle: false
 
     property date _openedAt: new Date()
     property int _btnWidth: 0
@@ -104,7 +106,8 @@ Dialog {
         color: ThemeMan.colorDlgText
         font.family: ThemeMan.fontDlg.family
         font.pixelSize: ThemeMan.sizeDlgTitle
-        elide: Text.ElideRight
+        elide: control.wrapTitle ? Text.ElideNone : Text.ElideRight
+        wrapMode: control.wrapTitle ? Text.Wrap : Text.NoWrap
         padding: 20
         bottomPadding: 0
     }
