@@ -370,6 +370,8 @@ Popup {
             anchors.bottomMargin: 6
             width: parent.width
             clip: true
+            // Rows are made whole as they come into view (see PrefStack_Template_List).
+            cacheBuffer: 0
             model: _fileDialog.browseModel
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {

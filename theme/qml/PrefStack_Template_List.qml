@@ -83,6 +83,9 @@ PrefStack_Template {
         width: parent.width
         height: parent.height - ThemeMan.heightPrefTablePlaceholder
         model: filter
+        // No rows are made ahead of the visible ones. The view would make them a piece at a time,
+        // and a model change (a pop, a search) that tears down a half-made table cell crashes Qt.
+        cacheBuffer: 0
         clip: true
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
