@@ -106,6 +106,8 @@ Drawer {
             Layout.fillHeight: true
             spacing: 10
             clip: true
+            // Rows are made whole as they come into view (see PrefStack_Template_List).
+            cacheBuffer: 0
 
             onModelChanged: control._pushFilter()
 
