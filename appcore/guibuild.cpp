@@ -182,6 +182,7 @@ bool GuiBuild::loadScene()
         return failed(QStringLiteral("main_Loading.qml"), rootCompiled.errors());
     }
     startuptrace::mark("root view compiled");
+    loadLaterModules();
     const QUrl runtimeUrl = urlOf(QStringLiteral("main_runtime.qml"));
     if (QFile::exists(QQmlFile::urlToLocalFileOrQrc(runtimeUrl)))
         new QQmlComponent(app.m_engine, runtimeUrl, QQmlComponent::Asynchronous, app.m_engine);
@@ -215,6 +216,25 @@ bool GuiBuild::loadScene()
     QCoreApplication::processEvents();
     startuptrace::mark("scene loaded");
     return true;
+}
+
+void GuiBuild::loadLaterModules()
+{
+    // The loader thread asks the GUI thread to set up each module plugin it
+    // meets, and waits for the answer. The views compiled while the GUI thread
+    // makes the root view's objects and renders the first frames import these
+    // modules, which the root view does not: set up now, while the GUI thread
+    // is free, they cost the loader thread no wait.
+    QQmlComponent modules(m_app.m_engine);
+    modules.setData("import QtQml 2.15\n"
+                    "import QtQml.Models 2.15\n"
+                    "import QtGraphicalEffects 1.15\n"
+                    "import QtGraphicalEffects.private 1.0\n"
+                    "QtObject {}\n",
+        QUrl(QStringLiteral("qrc:/startup/modules.qml")));
+    if (modules.isError())
+        qCWarning(lcStartup, "%s", qPrintable(modules.errorString()));
+    startuptrace::mark("modules");
 }
 
 void GuiBuild::createComponents()

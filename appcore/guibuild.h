@@ -67,6 +67,7 @@ public:
     // context properties, and loads the root view. False when the root view
     // cannot be loaded.
     bool loadScene();
+    void loadLaterModules();
     void createComponents();
     void componentStatus(QObject* sender);
     void buildGui();
