@@ -36,14 +36,17 @@ public:
         return loaded;
     }
 
-    // A PNG of that size, filled with one colour, written once per size.
-    Q_INVOKABLE QUrl picture(int width, int height)
+    // A PNG of that size, filled with one colour (the theme's blue unless named), written once
+    // per size and colour.
+    Q_INVOKABLE QUrl picture(int width, int height, const QString& colour = QStringLiteral("#598aa4"))
     {
-        if (!m_dir.isValid() || width <= 0 || height <= 0)
+        const QColor fill(colour);
+        if (!m_dir.isValid() || width <= 0 || height <= 0 || !fill.isValid())
             return QUrl();
-        const QString path = m_dir.filePath(QStringLiteral("picture_%1x%2.png").arg(width).arg(height));
+        const QString path = m_dir.filePath(
+            QStringLiteral("picture_%1x%2_%3.png").arg(width).arg(height).arg(fill.name().mid(1)));
         QImage image(width, height, QImage::Format_ARGB32);
-        image.fill(QColor(QStringLiteral("#598aa4")));
+        image.fill(fill);
         if (!image.save(path, "PNG"))
             return QUrl();
         return QUrl::fromLocalFile(path);

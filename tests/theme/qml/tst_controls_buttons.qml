@@ -258,6 +258,52 @@ TestCase {
         verify(!icon.controlIconImage.visible)
     }
 
+    function sameColour(actual, expected, what) {
+        var close = function (a, b) { return Math.abs(a - b) <= 3 / 255 }
+        verify(close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b),
+               what + ": " + actual + " is not " + expected)
+    }
+
+    // The icons are black: a tint draws them in its own colour, where the picture is painted
+    // (padded in the middle of the icon, or fitted to it) and nowhere else.
+    function test_iconTintColour_data() {
+        return [
+            { tag: "padded, blue", size: 48, tint: "#598aa4", padded: true },
+            { tag: "padded, grey", size: 48, tint: "#808080", padded: true },
+            { tag: "fitted, red", size: 12, tint: "#ff0000", padded: false },
+            { tag: "fitted, white", size: 12, tint: "#ffffff", padded: false },
+        ]
+    }
+
+    function test_iconTintColour(data) {
+        var scene = createTemporaryObject(tintSceneComponent, testCase, { side: data.size })
+        scene.icon.controlIconColor = data.tint
+        scene.icon.controlIconImage.source = controlFixtures.picture(16, 16, "#000000")
+        tryCompare(scene.icon.controlIconImage, "status", Image.Ready)
+        waitForRendering(scene)
+        var shot = grabImage(scene)
+        sameColour(shot.pixel(data.size / 2, data.size / 2), scene.icon.controlIconColor, "the middle")
+        // A 16 px picture padded in 48 leaves 16 px of the background on each side.
+        if (data.padded)
+            sameColour(shot.pixel(4, 4), scene.color, "beside the picture")
+    }
+
+    Component {
+        id: tintSceneComponent
+        Rectangle {
+            property int side: 48
+            property alias icon: tinted
+            width: side
+            height: side
+            color: "#20c040"
+
+            Control_Icon {
+                id: tinted
+                anchors.fill: parent
+            }
+        }
+    }
+
     Component {
         id: addOverAreaComponent
         Item {
