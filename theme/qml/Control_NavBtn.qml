@@ -34,14 +34,19 @@ Item {
     implicitHeight: 60
     opacity: controlEnabled ? 1 : 0.5
 
-    Glow {
+    // The halo of the frame, made only while it is asked for and the frame shows: a frameless
+    // button (a clear background and no border) has nothing to glow round.
+    Loader {
         anchors.fill: frame
-        source: frame
-        visible: control.glowEffect
-        radius: 7
-        samples: 15
-        color: control._pressed ? control.colorBorderPressed : control.colorBorder
-        transparentBorder: true
+        active: control.glowEffect && (frame.color.a > 0 || (frame.border.width > 0 && frame.border.color.a > 0))
+
+        sourceComponent: Glow {
+            source: frame
+            radius: 7
+            samples: 15
+            color: control._pressed ? control.colorBorderPressed : control.colorBorder
+            transparentBorder: true
+        }
     }
 
     Rectangle {
