@@ -4,6 +4,7 @@
 // manager on the demo project, what it would send to the core, and the core's
 // answers played back into the driver store on the test's word.
 
+#include "../../support/sentrecorder.h"
 #include "../../support/fakeappcore.h"
 #include "../../support/standinwindow.h"
 
@@ -24,20 +25,18 @@
 #include <QQmlEngine>
 #include <QVariant>
 
-class DriverFixture : public QObject
+class DriverFixture : public SentRecorder
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
 
 public:
-    DriverFixture(DbMan* db, Theme* theme, QObject* parent) : QObject(parent), m_db(db), m_theme(theme)
+    DriverFixture(DbMan* db, Theme* theme, QObject* parent) : SentRecorder(parent), m_db(db), m_theme(theme)
     {
         connect(db, &DbMan::dbRequestSetDriverKnx, this, [this](const QString& key, const QJsonObject& json) {
             record("setDriverKnx", key, json.toVariantMap());
         });
     }
 
-    QVariantList sent() const { return m_sent; }
 
     // The demo project afresh, with the driver status of its realtime database.
     Q_INVOKABLE void reset()
@@ -63,14 +62,7 @@ public:
                 record("setPhysicalAddress", QString::number(index), QVariantMap { { "address", address } });
             });
         m_theme->setCurrentUserPermission(QStringLiteral("99"), -1);
-        m_sent.clear();
-        emit sentChanged();
-    }
-
-    Q_INVOKABLE void clearSent()
-    {
-        m_sent.clear();
-        emit sentChanged();
+        clearSent();
     }
 
     // The core's status for a KNX driver: json is the driver as the core
@@ -110,9 +102,6 @@ public:
     // Logs a user in as the PIN check would; QML itself cannot set the user.
     Q_INVOKABLE void setUser(const QString& key, int permission) { m_theme->setCurrentUserPermission(key, permission); }
 
-signals:
-    void sentChanged();
-
 private slots:
     void recordSender()
     {
@@ -129,15 +118,8 @@ private:
         return QJsonDocument::fromJson(file.readAll()).object();
     }
 
-    void record(const QString& request, const QString& key, const QVariantMap& json)
-    {
-        m_sent.append(QVariantMap { { "request", request }, { "key", key }, { "json", json } });
-        emit sentChanged();
-    }
-
     DbMan* m_db;
     Theme* m_theme;
-    QVariantList m_sent;
 };
 
 // The database manager, the fixture, the recording application object and the

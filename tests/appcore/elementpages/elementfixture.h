@@ -4,6 +4,7 @@
 // manager, the element requests it sends, the stored elements as JSON, and the
 // stand-in preference window with the pages under the names they use.
 
+#include "../../support/sentrecorder.h"
 #include "../../support/fakeappcore.h"
 #include "../../support/standinwindow.h"
 
@@ -22,40 +23,27 @@
 #include <QQmlEngine>
 #include <QVariant>
 
-class ElementFixture : public QObject
+class ElementFixture : public SentRecorder
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
 
 public:
     using Element = database::persistent::objects::ps_object_element_t;
 
     ElementFixture(DbMan* db, Theme* theme, QObject* netman, QObject* parent)
-        : QObject(parent), m_db(db), m_theme(theme), m_netman(netman)
+        : SentRecorder(parent), m_db(db), m_theme(theme), m_netman(netman)
     {
         // Recorded as it leaves, with what the store held at that moment: an
         // element must not be there before the core has answered.
         connect(db, &DbMan::dbRequestSetElement, this, [this](const QString& key, const QJsonObject& json) {
             ElementStore* store = m_db->element_store();
-            m_sent.append(
-                QVariantMap { { "request", "setElement" }, { "key", key }, { "json", json.toVariantMap() },
-                    { "storedBefore", store && store->getElementByKey(key) != nullptr },
-                    { "countBefore", store ? store->getModel()->rowCount() : -1 } });
-            emit sentChanged();
+            record(QVariantMap { { "request", "setElement" }, { "key", key }, { "json", json.toVariantMap() },
+                { "storedBefore", store && store->getElementByKey(key) != nullptr },
+                { "countBefore", store ? store->getModel()->rowCount() : -1 } });
         });
         connect(db, &DbMan::dbRequestSetScenary, this, [this](const QString& key, const QJsonObject& json) {
-            m_sent.append(
-                QVariantMap { { "request", "setScenary" }, { "key", key }, { "json", json.toVariantMap() } });
-            emit sentChanged();
+            record("setScenary", key, json.toVariantMap());
         });
-    }
-
-    QVariantList sent() const { return m_sent; }
-
-    Q_INVOKABLE void clearSent()
-    {
-        m_sent.clear();
-        emit sentChanged();
     }
 
     Q_INVOKABLE QObject* element(const QString& key) const
@@ -103,14 +91,10 @@ public:
 
     Q_INVOKABLE void setTheme(int theme) { m_theme->setTheme(theme); }
 
-signals:
-    void sentChanged();
-
 private:
     DbMan* m_db;
     Theme* m_theme;
     QPointer<QObject> m_netman;
-    QVariantList m_sent;
 };
 
 // The database manager, the fixture, the recording application object and the

@@ -6,6 +6,7 @@
 // answered at once, as a core would), and a look-up of
 // the project's elements by key for the pages to edit.
 
+#include "../../support/sentrecorder.h"
 #include "../../support/fakeappcore.h"
 #include "../../support/standinwindow.h"
 
@@ -22,13 +23,12 @@
 #include <QTimer>
 #include <QVariant>
 
-class ElementFixture : public QObject
+class ElementFixture : public SentRecorder
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
 
 public:
-    ElementFixture(DbMan* db, Theme* theme, QObject* parent) : QObject(parent), m_db(db), m_theme(theme)
+    ElementFixture(DbMan* db, Theme* theme, QObject* parent) : SentRecorder(parent), m_db(db), m_theme(theme)
     {
         // Answered from the event loop, as the core's status comes in, so that no save waits out
         // its time limit.
@@ -45,8 +45,6 @@ public:
             [this](const QJsonObject& json) { record("setPresenceSimulation", QString(), json.toVariantMap()); });
     }
 
-    QVariantList sent() const { return m_sent; }
-
     // The demo project afresh, the administrator logged in.
     Q_INVOKABLE void reset()
     {
@@ -55,27 +53,16 @@ public:
             qFatal("the demo project is not in the resources");
         m_db->createDatabase(QJsonDocument::fromJson(file.readAll()).object());
         m_theme->setCurrentUserPermission(QStringLiteral("99"), -1);
-        m_sent.clear();
-        emit sentChanged();
+        clearSent();
     }
 
     Q_INVOKABLE QObject* element(const QString& key) const { return m_db->element_store()->getElementByKey(key); }
 
     Q_INVOKABLE void setTheme(int theme) { m_theme->setTheme(theme); }
 
-signals:
-    void sentChanged();
-
 private:
-    void record(const QString& request, const QString& key, const QVariantMap& json)
-    {
-        m_sent.append(QVariantMap { { "request", request }, { "key", key }, { "json", json } });
-        emit sentChanged();
-    }
-
     DbMan* m_db;
     Theme* m_theme;
-    QVariantList m_sent;
 };
 
 // The database manager, the fixture, the recording application object and the

@@ -6,31 +6,22 @@
 // the pages send, with the core's answers played back into the item store on
 // the test's word.
 
+#include "../../support/sentrecorder.h"
 #include "../driverpages/driverfixture.h"
 
 #include <itemstore/itemstore.h>
 #include <storemodels/itemmodel.h>
 
-class ItemFixture : public QObject
+class ItemFixture : public SentRecorder
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
 
 public:
-    ItemFixture(DbMan* db, QObject* parent) : QObject(parent), m_db(db)
+    ItemFixture(DbMan* db, QObject* parent) : SentRecorder(parent), m_db(db)
     {
         connect(db, &DbMan::dbRequestSetItem, this, [this](const QString& key, const QJsonObject& json) {
-            m_sent.append(QVariantMap { { "key", key }, { "json", json.toVariantMap() } });
-            emit sentChanged();
+            record(QVariantMap { { "key", key }, { "json", json.toVariantMap() } });
         });
-    }
-
-    QVariantList sent() const { return m_sent; }
-
-    Q_INVOKABLE void clearSent()
-    {
-        m_sent.clear();
-        emit sentChanged();
     }
 
     // The core's status for an item: json as the core stores it, or empty
@@ -68,12 +59,8 @@ public:
         }
     }
 
-signals:
-    void sentChanged();
-
 private:
     DbMan* m_db;
-    QVariantList m_sent;
 };
 
 inline QObject* installItemPages(

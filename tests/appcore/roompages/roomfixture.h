@@ -4,6 +4,7 @@
 // to a network manager whose core answers every request, a record of what the
 // pages sent, and the stand-in preference window with the pages.
 
+#include "../../support/sentrecorder.h"
 #include "../../support/fakeappcore.h"
 #include "../../support/standinwindow.h"
 
@@ -24,14 +25,13 @@
 #include <QTest>
 #include <QVariant>
 
-class RoomFixture : public QObject
+class RoomFixture : public SentRecorder
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
 
 public:
     RoomFixture(DbMan* db, QObject* netman, Theme* theme, QObject* parent)
-        : QObject(parent)
+        : SentRecorder(parent)
         , m_db(db)
         , m_theme(theme)
     {
@@ -47,8 +47,6 @@ public:
         });
         connect(netman, SIGNAL(reloadDb(QJsonObject)), this, SLOT(onReloaded(QJsonObject)));
     }
-
-    QVariantList sent() const { return m_sent; }
 
     // The demo project as the core stores it; the tests shape it before loading it.
     Q_INVOKABLE QVariantMap demoProject() const
@@ -66,7 +64,7 @@ public:
     Q_INVOKABLE bool loadProject(const QVariantMap& project)
     {
         const QJsonObject json = QJsonObject::fromVariantMap(project);
-        if (json == m_loaded && m_sent.isEmpty()) {
+        if (json == m_loaded && sent().isEmpty()) {
             m_db->createDatabase(json);
             return true;
         }
@@ -78,12 +76,6 @@ public:
         m_theme->setCurrentUserPermission(QStringLiteral("99"), -1);
         clearSent();
         return true;
-    }
-
-    Q_INVOKABLE void clearSent()
-    {
-        m_sent.clear();
-        emit sentChanged();
     }
 
     Q_INVOKABLE void setResponseTimeout(int milliseconds) { m_db->setResponseTimeout(milliseconds); }
@@ -116,9 +108,6 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write("picture") > 0;
     }
 
-signals:
-    void sentChanged();
-
 private slots:
     void onReloaded(const QJsonObject& json) { m_reloaded = json; }
 
@@ -126,13 +115,11 @@ private:
     QTemporaryDir m_pictures;
     void record(const QString& request, const QString& key, const QVariantMap& json, bool held)
     {
-        m_sent.append(QVariantMap { { "request", request }, { "key", key }, { "json", json }, { "held", held } });
-        emit sentChanged();
+        SentRecorder::record(QVariantMap { { "request", request }, { "key", key }, { "json", json }, { "held", held } });
     }
 
     DbMan* m_db;
     Theme* m_theme;
-    QVariantList m_sent;
     QJsonObject m_reloaded;
     QJsonObject m_loaded;
     int m_timeout = 3000;

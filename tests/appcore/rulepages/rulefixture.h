@@ -5,6 +5,7 @@
 // reset): what the database manager would send to the core, and the core's
 // answers played back through the manager's own change handlers.
 
+#include "../../support/sentrecorder.h"
 #include "../driverpages/driverfixture.h"
 
 #include <database/utility/serializer.h>
@@ -17,13 +18,12 @@
 #include <QQmlEngine>
 #include <QVariant>
 
-class RuleFixture : public QObject
+class RuleFixture : public SentRecorder
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
 
 public:
-    RuleFixture(DbMan* db, QObject* parent) : QObject(parent), m_db(db)
+    RuleFixture(DbMan* db, QObject* parent) : SentRecorder(parent), m_db(db)
     {
         connect(db, &DbMan::dbRequestSetRule, this, [this](const QString& key, const QJsonObject& json) {
             record("setRule", key, json.toVariantMap());
@@ -37,13 +37,6 @@ public:
         });
     }
 
-    QVariantList sent() const { return m_sent; }
-
-    Q_INVOKABLE void clearSent()
-    {
-        m_sent.clear();
-        emit sentChanged();
-    }
 
     // The core's status for a rule or a notification definition: json as the
     // core stores it, empty for a deleted one.
@@ -69,18 +62,8 @@ public:
             : QVariantMap();
     }
 
-signals:
-    void sentChanged();
-
 private:
-    void record(const QString& request, const QString& key, const QVariantMap& json)
-    {
-        m_sent.append(QVariantMap { { "request", request }, { "key", key }, { "json", json } });
-        emit sentChanged();
-    }
-
     DbMan* m_db;
-    QVariantList m_sent;
 };
 
 // The rule fixture beside the driver pages' set-up: the database manager, the

@@ -5,6 +5,7 @@
 // core's answers played back through the manager's own intake, and the pages
 // in a stand-in preference window.
 
+#include "../../support/sentrecorder.h"
 #include "../../support/fakeappcore.h"
 #include "../../support/standinwindow.h"
 
@@ -19,14 +20,13 @@
 #include <QQmlEngine>
 #include <QVariant>
 
-class UserFixture : public QObject
+class UserFixture : public SentRecorder
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
     Q_PROPERTY(QStringList errors READ errors NOTIFY sentChanged)
 
 public:
-    UserFixture(DbMan* db, Theme* theme, QObject* parent) : QObject(parent), m_db(db), m_theme(theme)
+    UserFixture(DbMan* db, Theme* theme, QObject* parent) : SentRecorder(parent), m_db(db), m_theme(theme)
     {
         connect(db, &DbMan::dbRequestSetUser, this, [this](const QString& key, const QJsonObject& json) {
             record("setUser", key, json.toVariantMap());
@@ -39,7 +39,6 @@ public:
         });
     }
 
-    QVariantList sent() const { return m_sent; }
     QStringList errors() const { return m_errors; }
 
     // The demo project afresh, the administrator logged in.
@@ -55,9 +54,8 @@ public:
 
     Q_INVOKABLE void clearSent()
     {
-        m_sent.clear();
         m_errors.clear();
-        emit sentChanged();
+        SentRecorder::clearSent();
     }
 
     // The core's status for one user: its JSON, or empty for a deleted one.
@@ -73,19 +71,9 @@ public:
     }
     Q_INVOKABLE void setTheme(int theme) { m_theme->setTheme(theme); }
 
-signals:
-    void sentChanged();
-
 private:
-    void record(const QString& request, const QString& key, const QVariantMap& json)
-    {
-        m_sent.append(QVariantMap { { "request", request }, { "key", key }, { "json", json } });
-        emit sentChanged();
-    }
-
     DbMan* m_db;
     Theme* m_theme;
-    QVariantList m_sent;
     QStringList m_errors;
 };
 
