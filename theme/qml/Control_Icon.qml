@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.15
 
 // Every icon of the interface. Vector icons are rendered at the size they are shown; pictures keep
 // their own size while they fit and are scaled down when they do not. A tint with any alpha
