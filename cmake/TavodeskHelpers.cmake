@@ -40,7 +40,7 @@ function(tavodesk_add_qml_suite)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/db/dbmanchecks/democoreclient.h
       ${CMAKE_SOURCE_DIR}/tests/db/dbmanchecks/offlinecore.h ${CMAKE_SOURCE_DIR}/tests/net/netmanfixture.h
       ${CMAKE_SOURCE_DIR}/tests/net/coreprocess.h)
-    list(APPEND libs net jsonserializer testsupport logs)
+    list(APPEND libs net jsonserializer logs)
     list(APPEND defines TESTCORE="$<TARGET_FILE:tavodesk-testcore>")
   endif()
   tavodesk_add_test(NAME ${S_NAME} SOURCES ${sources} LIBS ${libs} TIMEOUT ${S_TIMEOUT})
