@@ -763,6 +763,25 @@ ApplicationWindow {
         }
     }
 
+    // The glyphs of the first pages, asked for in the first frame. Text is drawn from a store of
+    // glyph shapes that grows by copying itself whenever a later frame brings glyphs it lacks; asked
+    // for at once, the common ones are made in one go while the loading screen shows.
+    readonly property string _warmGlyphs: "0123456789:.,;-+/%°()"
+                                          + "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          + "ÄÖÜäöüßáéíóúñ"
+
+    Loader {
+        active: _loadingScreen.visible
+        sourceComponent: Control_Text {
+            objectName: "glyphWarmup"
+            // Left of the window: drawn, never seen.
+            x: -width - 10
+            font.family: ThemeMan.fontRegular.family
+            font.pixelSize: 20
+            text: appWindow._warmGlyphs
+        }
+    }
+
     Rectangle {
         id: _mouseShield
         objectName: "_mouseShield"

@@ -2,12 +2,14 @@
 // network manager is brought up once, while the views load, and the views
 // the project does not show at the start (the notification centre, the
 // connection explanation, the dialog boxes, the PIN lock's blur) are made
-// only when first used, and then work.
+// only when first used, and then work. The glyphs of the first pages are
+// asked for under the loading screen, where nobody sees them.
 
 #include <appcore/appcore.h>
 #include <appcore/startup.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -28,10 +30,39 @@ class TestStartOrder : public QObject
 private:
     AppCore* m_app = nullptr;
     std::unique_ptr<QSignalSpy> m_uninitialize;
+    bool m_warmupLeftOfTheWindow = false;
+    QStringList m_madeAtReady;
+    int m_regularTextsAtReady = 0;
+    QString m_notWarmedAtReady;
 
     QObject* inScene(const char* name) const
     {
         return m_app->getRoot() ? m_app->getRoot()->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // The characters the shown texts in the regular face hold that the warm-up lacks.
+    void recordGlyphsNotWarmed()
+    {
+        auto* window = qobject_cast<QQuickWindow*>(m_app->getRoot());
+        QVERIFY(window);
+        const QString warmed = window->property("_warmGlyphs").toString();
+        QVERIFY(!warmed.isEmpty());
+        const QString regular = QStringLiteral("DejaVu Sans");
+        QList<QQuickItem*> pending { window->contentItem() };
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeLast();
+            if (!item->isVisible())
+                continue;
+            pending += item->childItems();
+            const QFont font = item->property("font").value<QFont>();
+            if (!item->inherits("QQuickText") || font.family() != regular || font.weight() != QFont::Normal)
+                continue;
+            ++m_regularTextsAtReady;
+            for (const QChar c : item->property("text").toString()) {
+                if (!c.isSpace() && !warmed.contains(c) && !m_notWarmedAtReady.contains(c))
+                    m_notWarmedAtReady += c;
+            }
+        }
     }
 
 private slots:
@@ -46,7 +77,16 @@ private slots:
         // Asked for by the start-up itself, before the views are built.
         QCOMPARE(m_uninitialize->count(), 1);
         QCOMPARE(m_app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_UNINITIALIZED));
+        if (auto* warmup = qobject_cast<QQuickItem*>(inScene("glyphWarmup")))
+            m_warmupLeftOfTheWindow = warmup->mapToScene(QPointF(warmup->width(), 0)).x() < 0;
         QTRY_COMPARE_WITH_TIMEOUT(m_app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_READY), readyLimitMs);
+
+        // Taken at READY: the update hint, for one, shows a second later by design.
+        for (const char* name : { "_notificationsDialog", "infoboxConnection", "appDialog", "_disclaimer", "_pinLockBlur" }) {
+            if (inScene(name))
+                m_madeAtReady += QString::fromLatin1(name);
+        }
+        recordGlyphsNotWarmed();
     }
 
     void cleanupTestCase()
@@ -64,6 +104,17 @@ private slots:
         QVERIFY(!m_app->swipepages().isEmpty());
     }
 
+    // The warm-up shows with the loading screen and never inside the window. Every character the
+    // first pages draw in the regular face is among the warmed glyphs: one it lacks makes the
+    // glyph store copy itself while the home page is drawn.
+    void theFirstPagesUseWarmedGlyphs()
+    {
+        QVERIFY(m_warmupLeftOfTheWindow);
+        QVERIFY(m_regularTextsAtReady > 10);
+        QVERIFY2(m_notWarmedAtReady.isEmpty(), qPrintable(QStringLiteral("not warmed: ") + m_notWarmedAtReady));
+        QTRY_VERIFY_WITH_TIMEOUT(!inScene("glyphWarmup"), openLimitMs);
+    }
+
     void viewsNotShownAtTheStartAreNotMade_data()
     {
         QTest::addColumn<QString>("name");
@@ -77,7 +128,7 @@ private slots:
     void viewsNotShownAtTheStartAreNotMade()
     {
         QFETCH(QString, name);
-        QVERIFY(!inScene(qPrintable(name)));
+        QVERIFY(!m_madeAtReady.contains(name));
     }
 
     // Opened through the names the program calls, made on the first call
