@@ -157,6 +157,12 @@ bool GuiBuild::failed(const QString& what, const QList<QQmlError>& errors)
 bool GuiBuild::loadScene()
 {
     AppCore& app = m_app;
+    // The script engine compiles a function to machine code once it has run a few times. Building
+    // the pages runs each binding of a tile once per tile, so at the default of three nearly every
+    // binding was compiled, then hardly run again, and every compile changed page protections,
+    // which stalls all the threads of the process. Only what really runs often is compiled.
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD"))
+        qputenv("QV4_JIT_CALL_THRESHOLD", QByteArrayLiteral("100"));
     app.m_engine = new QQmlApplicationEngine;
     app.m_incubator = new GuiIncubator;
     app.m_engine->setIncubationController(app.m_incubator);
