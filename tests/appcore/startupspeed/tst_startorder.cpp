@@ -21,6 +21,19 @@ namespace {
 constexpr int readyLimitMs = 60000;
 constexpr int openLimitMs = 10000;
 
+// The views made only when first used: a row name and the view's object name.
+const struct
+{
+    const char* row;
+    const char* name;
+} madeOnFirstUse[] = {
+    { "notification centre", "_notificationsDialog" },
+    { "connection explanation", "infoboxConnection" },
+    { "dialog box", "appDialog" },
+    { "update hint", "_disclaimer" },
+    { "PIN lock blur", "_pinLockBlur" },
+};
+
 } // namespace
 
 class TestStartOrder : public QObject
@@ -31,6 +44,7 @@ private:
     AppCore* m_app = nullptr;
     std::unique_ptr<QSignalSpy> m_uninitialize;
     bool m_warmupLeftOfTheWindow = false;
+    QString m_warmupFamily;
     QStringList m_madeAtReady;
     int m_regularTextsAtReady = 0;
     QString m_notWarmedAtReady;
@@ -47,7 +61,8 @@ private:
         QVERIFY(window);
         const QString warmed = window->property("_warmGlyphs").toString();
         QVERIFY(!warmed.isEmpty());
-        const QString regular = QStringLiteral("DejaVu Sans");
+        const QString regular = m_warmupFamily;
+        QVERIFY(!regular.isEmpty());
         QList<QQuickItem*> pending { window->contentItem() };
         while (!pending.isEmpty()) {
             QQuickItem* item = pending.takeLast();
@@ -77,14 +92,16 @@ private slots:
         // Asked for by the start-up itself, before the views are built.
         QCOMPARE(m_uninitialize->count(), 1);
         QCOMPARE(m_app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_UNINITIALIZED));
-        if (auto* warmup = qobject_cast<QQuickItem*>(inScene("glyphWarmup")))
+        if (auto* warmup = qobject_cast<QQuickItem*>(inScene("glyphWarmup"))) {
             m_warmupLeftOfTheWindow = warmup->mapToScene(QPointF(warmup->width(), 0)).x() < 0;
+            m_warmupFamily = warmup->property("font").value<QFont>().family();
+        }
         QTRY_COMPARE_WITH_TIMEOUT(m_app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_READY), readyLimitMs);
 
         // Taken at READY: the update hint, for one, shows a second later by design.
-        for (const char* name : { "_notificationsDialog", "infoboxConnection", "appDialog", "_disclaimer", "_pinLockBlur" }) {
-            if (inScene(name))
-                m_madeAtReady += QString::fromLatin1(name);
+        for (const auto& view : madeOnFirstUse) {
+            if (inScene(view.name))
+                m_madeAtReady += QString::fromLatin1(view.name);
         }
         recordGlyphsNotWarmed();
     }
@@ -118,11 +135,8 @@ private slots:
     void viewsNotShownAtTheStartAreNotMade_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("notification centre") << "_notificationsDialog";
-        QTest::newRow("connection explanation") << "infoboxConnection";
-        QTest::newRow("dialog box") << "appDialog";
-        QTest::newRow("update hint") << "_disclaimer";
-        QTest::newRow("PIN lock blur") << "_pinLockBlur";
+        for (const auto& view : madeOnFirstUse)
+            QTest::newRow(view.row) << QString::fromLatin1(view.name);
     }
 
     void viewsNotShownAtTheStartAreNotMade()
