@@ -40,9 +40,9 @@ void SceneViews::refuse(const QString& text, const QString& description)
 
 void SceneViews::show(QObject* view)
 {
-    if (QObject* frame = m_app.appFrame())
-        QMetaObject::invokeMethod(
-            frame, "showScenarioEditorView", Q_ARG(QVariant, QVariant::fromValue(view)));
+    QObject* frame = m_app.appFrame();
+    if (frame && !QMetaObject::invokeMethod(frame, "showScenarioEditorView", Q_ARG(QVariant, QVariant::fromValue(view))))
+        qCritical("showScenarioEdtiorView: the runtime view cannot show %s", qPrintable(view->objectName()));
 }
 
 void SceneViews::open(const QVariant& dataPointer, const QString& view)

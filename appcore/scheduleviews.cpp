@@ -116,6 +116,7 @@ void AppCore::showTimeScheduleView(QVariant dataPointer, QString view)
         if (view == QLatin1String("ActionList"))
             replaceHeld(page, "actions", new ActionsList(task, this));
     }
-    if (m_appFrame)
-        QMetaObject::invokeMethod(m_appFrame, "showTimeScheduleView", Q_ARG(QVariant, QVariant::fromValue(page)));
+    if (m_appFrame
+        && !QMetaObject::invokeMethod(m_appFrame, "showTimeScheduleView", Q_ARG(QVariant, QVariant::fromValue(page))))
+        qCritical("showTimeScheduleView: the runtime view cannot show %s", qPrintable(view));
 }

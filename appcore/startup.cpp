@@ -289,6 +289,12 @@ bool AppStartup::startUp()
     dbman->setData_root(app.m_dataRoot);
     if (!connectAll(app, dbmanWires, objects))
         return false;
+    // Every request of the database manager goes to the network manager and
+    // every change comes back from it through the manager's link tables.
+    if (!dbman->setNetworkManager(app.m_netman)) {
+        qCritical("Start-up wiring failed: the database manager cannot reach the network manager");
+        return false;
+    }
     dbman->setConf_root(app.m_configRoot + QStringLiteral("conf/"));
     const QString confDir = QStringLiteral("%1conf").arg(app.m_configRoot);
     if (!QDir(confDir).exists())

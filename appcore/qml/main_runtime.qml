@@ -54,18 +54,20 @@ Rectangle {
         appWindow.loadingScreenText = appWindow.loadingScreenVisible ? String(value) : ""
     }
 
-    function _pushView(view, properties) {
+    function _pushView(view) {
         if (!view || _mainStackView.busy)
             return
         if (appcore.mainSwipeView)
             appcore.mainSwipeView.enabled = false
         _mainStackView.visible = true
-        _mainStackView.push(view, properties === undefined ? {} : properties)
+        _mainStackView.push(view, {})
     }
 
     function showDetailView(detailViewPointer) { _pushView(detailViewPointer) }
-    function showTimeScheduleView(view, properties) { _pushView(view, properties) }
-    function showScenarioEditorView(view, properties) { _pushView(view, properties) }
+    // The application object fills a view's properties and invokes these
+    // with the view alone.
+    function showTimeScheduleView(view) { _pushView(view) }
+    function showScenarioEditorView(view) { _pushView(view) }
 
     function setLock(value) {
         lockRuntime = value ? true : false

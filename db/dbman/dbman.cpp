@@ -206,7 +206,7 @@ void DbMan::reportError(const QString& message, int code)
 
 // --- Build and reset -------------------------------------------------------
 
-void DbMan::setNetworkManager(QObject* netman) { m_netlink->setNetman(netman); }
+bool DbMan::setNetworkManager(QObject* netman) { return m_netlink->setNetman(netman); }
 void DbMan::createDatabase(QJsonObject _json) { m_build->createDatabase(_json); }
 void DbMan::createElementStore(QJsonObject conf) { m_build->createElementStore(conf); }
 void DbMan::createItemStore(QJsonObject conf) { m_build->createItemStore(conf); }

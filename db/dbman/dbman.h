@@ -379,8 +379,9 @@ signals:
 
 public slots:
     // The network manager (on its own thread) the manager talks to; the
-    // shell hands it over before the first build.
-    void setNetworkManager(QObject* netman);
+    // shell hands it over before the first build. False when the two do not
+    // match the link's tables.
+    bool setNetworkManager(QObject* netman);
 
     // Build and reset.
     void createDatabase(QJsonObject _json);

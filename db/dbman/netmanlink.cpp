@@ -241,10 +241,10 @@ void DbManNetLink::disconnectQueued(QObject* sender, const char* signal, QObject
     QObject::disconnect(sender, signalCode(signal).constData(), receiver, slotCode(slot).constData());
 }
 
-void DbManNetLink::setNetman(QObject* netman)
+bool DbManNetLink::setNetman(QObject* netman)
 {
     if (netman == m_netman)
-        return;
+        return tablesMatch();
     const bool wasConnected = m_owner->m_netman_connected;
     if (wasConnected)
         disconnectNetMan();
@@ -253,6 +253,30 @@ void DbManNetLink::setNetman(QObject* netman)
     connectLifelong();
     if (wasConnected)
         connectNetMan();
+    return tablesMatch();
+}
+
+bool DbManNetLink::tablesMatch() const
+{
+    if (!m_netman)
+        return false;
+    auto has = [](const QObject* object, const QByteArray& code) {
+        return object->metaObject()->indexOfMethod(code.constData() + 1) >= 0;
+    };
+    bool match = true;
+    auto check = [&](const QObject* sender, const char* signal, const QObject* receiver, const char* slot) {
+        if (has(sender, signalCode(signal)) && has(receiver, slotCode(slot)))
+            return;
+        qCritical("The database manager cannot link %s to %s", signal, slot);
+        match = false;
+    };
+    for (const Link& link : requestLinks)
+        check(m_owner, link.from, m_netman, link.to);
+    for (const Link& link : changeLinks)
+        check(m_netman, link.from, m_owner, link.to);
+    check(m_owner, "dbRequestGetRtUsers()", m_netman, "onRequestGetRtUsers()");
+    check(m_netman, "processRtUsersChanged(QJsonObject)", m_owner, "onProcessRtUsersChanged(QJsonObject)");
+    return match;
 }
 
 void DbManNetLink::connectLifelong()

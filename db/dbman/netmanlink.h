@@ -21,8 +21,10 @@ public:
     QObject* netman() const { return m_netman; }
     // Takes over a new network manager: the two realtime-user connections
     // that live as long as the manager move to it; the connections of a
-    // connected link are made again on the new one.
-    void setNetman(QObject* netman);
+    // connected link are made again on the new one. False, with the missing
+    // members named in the log, when the two sides do not match the link's
+    // tables: a link that could never be made is a fault of the program.
+    bool setNetman(QObject* netman);
 
     void connectNetMan();
     void disconnectNetMan();
@@ -41,6 +43,7 @@ public:
     QObject* persistentConsistency() const;
 
 private:
+    bool tablesMatch() const;
     void connectLifelong();
     void disconnectLifelong();
 
