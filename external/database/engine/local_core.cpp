@@ -23,6 +23,106 @@ bool isEmptyEntry(const QJsonValue& value)
     return value.isNull() || (value.isObject() && value.toObject().isEmpty());
 }
 
+bool isRoom(const QJsonObject& element)
+{
+    return element.value(QStringLiteral("@class")).toString() == QLatin1String("psoe_room");
+}
+
+// The page a room sits on, or the room an element sits in: the first entry of its "rooms".
+QString placeOf(const QJsonObject& element)
+{
+    return element.value(QStringLiteral("rooms")).toArray().at(0).toString();
+}
+
+QJsonArray without(const QJsonArray& keys, const QString& key)
+{
+    QJsonArray kept;
+    for (const QJsonValue& value : keys) {
+        if (value.toString() != key)
+            kept.append(value);
+    }
+    return kept;
+}
+
+const QString elementsPlace = QStringLiteral("elements/objects_list/");
+const QString pageStackPlace = QStringLiteral("elements/page_stack");
+const QString persistentChannel = QStringLiteral("DB/persistent");
+
+// A core keeps the structure of the project with its elements: a room
+// stands on the page its "rooms" names, an element in the element list of
+// its room. The answer to an element's change is the element, then every
+// page stack or room that follows from it, each as a status of its own.
+QList<QJsonObject> elementAnswer(const db_engine_t& engine, const QString& key, const QJsonObject& element)
+{
+    const QJsonObject before = engine.readPlace(elementsPlace + key).toObject();
+    const bool deletion = element.isEmpty();
+    QList<QJsonObject> answers;
+
+    if (isRoom(before) || isRoom(element)) {
+        QJsonObject stack = engine.readPlace(pageStackPlace).toObject();
+        bool stackChanged = false;
+        if (deletion) {
+            // The room's elements go with it, before the room, so that
+            // each is still known where its deletion arrives.
+            for (const QJsonValue& inner : before.value(QStringLiteral("element_list")).toArray()) {
+                const QString innerKey = inner.toString();
+                if (!innerKey.isEmpty() && !engine.readPlace(elementsPlace + innerKey).toObject().isEmpty())
+                    answers << status(persistentChannel, elementsPlace + innerKey, QJsonValue::Null);
+            }
+            answers << status(persistentChannel, elementsPlace + key, QJsonValue::Null);
+            for (auto level = stack.begin(); level != stack.end(); ++level) {
+                const QJsonArray kept = without(level->toArray(), key);
+                if (kept.size() != level->toArray().size()) {
+                    *level = kept;
+                    stackChanged = true;
+                }
+            }
+        } else {
+            bool listed = false;
+            for (auto level = stack.constBegin(); level != stack.constEnd() && !listed; ++level)
+                listed = level->toArray().contains(QJsonValue(key));
+            if (!listed) {
+                const QString page = placeOf(element).isEmpty() ? QStringLiteral("0") : placeOf(element);
+                QJsonArray keys = stack.value(page).toArray();
+                keys.append(key);
+                stack.insert(page, keys);
+                stackChanged = true;
+            }
+        }
+        // A new room's place first: the room's own status then finds it
+        // on its page.
+        if (stackChanged)
+            answers.insert(deletion ? answers.size() : 0, status(persistentChannel, pageStackPlace, stack));
+        if (!deletion)
+            answers << status(persistentChannel, elementsPlace + key, element);
+        return answers;
+    }
+
+    answers << status(persistentChannel, elementsPlace + key, deletion ? QJsonValue(QJsonValue::Null) : element);
+    const QString from = before.isEmpty() ? QString() : placeOf(before);
+    const QString to = deletion ? QString() : placeOf(element);
+    if (from == to && !before.isEmpty())
+        return answers;
+    if (!from.isEmpty()) {
+        QJsonObject room = engine.readPlace(elementsPlace + from).toObject();
+        const QJsonArray list = room.value(QStringLiteral("element_list")).toArray();
+        if (isRoom(room) && list.contains(QJsonValue(key))) {
+            room.insert(QStringLiteral("element_list"), without(list, key));
+            answers << status(persistentChannel, elementsPlace + from, room);
+        }
+    }
+    if (!to.isEmpty()) {
+        QJsonObject room = engine.readPlace(elementsPlace + to).toObject();
+        QJsonArray list = room.value(QStringLiteral("element_list")).toArray();
+        if (isRoom(room) && !list.contains(QJsonValue(key))) {
+            list.append(key);
+            room.insert(QStringLiteral("element_list"), list);
+            answers << status(persistentChannel, elementsPlace + to, room);
+        }
+    }
+    return answers;
+}
+
 } // namespace
 
 QString local_core_t::channelOf(const QString& topic)
@@ -97,6 +197,14 @@ QList<QJsonObject> local_core_t::answer(const QJsonObject& request, QString* err
             }
         }
         return { status(persistent, place, merged) };
+    }
+    if (channel == persistent && path.size() == 3 && path.at(0) == QLatin1String("elements")
+        && path.at(1) == QLatin1String("objects_list")) {
+        if (!payload.isObject() && !payload.isNull()) {
+            *error = QStringLiteral("%1 takes an element").arg(place);
+            return {};
+        }
+        return elementAnswer(*engine, path.at(2), payload.toObject());
     }
     return { status(channel, statusPlace, payload) };
 }

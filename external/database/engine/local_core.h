@@ -23,6 +23,12 @@ class db_engine_t;
 //   DB/realtime/drivers/<driver>/scan           <driver>/interfaces: [] (no bus is reachable)
 //   DB/realtime/drivers/<driver>/interfaces/<n>/write_on_device, reset_user_config, programming_mode
 //                                               nothing: they act on a device, not on data
+//   DB/persistent/elements/objects_list/<key>  the element, and what its place changes: a new
+//                                                 room goes on the page its "rooms" names (the
+//                                                 page stack first), an element into the
+//                                                 element list of its room (and out of the one it
+//                                                 left); a deleted room takes its elements with
+//                                                 it and leaves the page stack last
 //   DB/command/persistent/load                  DB/persistent/DB with the project
 //   DB/command/reset {"type": "all"}            every database's DB, new and empty
 class local_core_t

@@ -534,6 +534,72 @@ private slots:
         QVERIFY(check(*db));
     }
 
+    // A core keeps the project's structure with its elements: the statuses
+    // that answer an element request, in order, and where the element ends up.
+    void serverKeepsRoomsAndPages_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("element");
+        QTest::addColumn<QStringList>("topics");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QJsonValue>("expected");
+
+        const QString elements = QStringLiteral("status/DB/persistent/elements/objects_list/");
+        const QString stack = QStringLiteral("status/DB/persistent/elements/page_stack");
+        QJsonObject room = at(demoPersistent(), "elements/objects_list/2").toObject();
+        room.insert("name", "Office");
+        room.insert("element_list", QJsonArray());
+        QJsonObject light = at(demoPersistent(), "elements/objects_list/10").toObject();
+        QJsonObject moved = light;
+        moved.insert("rooms", QJsonArray { "2" });
+        const QJsonArray kitchen = at(demoPersistent(), "elements/objects_list/2/element_list").toArray();
+        const QJsonArray living = at(demoPersistent(), "elements/objects_list/1/element_list").toArray();
+        QJsonArray livingWithNew = living;
+        livingWithNew.append("901");
+        QJsonArray livingWithout = living;
+        livingWithout.removeFirst();
+        QJsonArray kitchenWith = kitchen;
+        kitchenWith.append("10");
+        QStringList kitchenGone;
+        for (const QJsonValue& inner : kitchen)
+            kitchenGone << elements + inner.toString();
+
+        QTest::newRow("new room: its page first") << "900" << QJsonValue(room) << QStringList { stack, elements + "900" }
+                                                   << "elements/page_stack/0"
+                                                   << QJsonValue(QJsonArray { "1", "2", "3", "4", "5", "6", "900" });
+        QTest::newRow("changed room stays where it is") << "2" << QJsonValue(room) << QStringList { elements + "2" }
+                                                        << "elements/page_stack/0"
+                                                        << QJsonValue(QJsonArray { "1", "2", "3", "4", "5", "6" });
+        QTest::newRow("new element: into its room") << "901" << QJsonValue(light)
+                                                    << QStringList { elements + "901", elements + "1" }
+                                                    << "elements/objects_list/1/element_list" << QJsonValue(livingWithNew);
+        QTest::newRow("moved element: out of one room, into the other")
+            << "10" << QJsonValue(moved) << QStringList { elements + "10", elements + "1", elements + "2" }
+            << "elements/objects_list/2/element_list" << QJsonValue(kitchenWith);
+        QTest::newRow("deleted element: out of its room") << "10" << QJsonValue() << QStringList { elements + "10", elements + "1" }
+                                                         << "elements/objects_list/1/element_list" << QJsonValue(livingWithout);
+        QTest::newRow("deleted room: its elements, the room, its page")
+            << "2" << QJsonValue() << (kitchenGone + QStringList { elements + "2", stack }) << "elements/page_stack/0"
+            << QJsonValue(QJsonArray { "1", "3", "4", "5", "6" });
+    }
+
+    void serverKeepsRoomsAndPages()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, element);
+        QFETCH(QStringList, topics);
+        QFETCH(QString, place);
+        QFETCH(QJsonValue, expected);
+        auto core = loadedDemo(service_t::server);
+        QSignalSpy published(core.get(), &database_t::onStatusPublish);
+        QVERIFY(core->processRequest(packet("request/DB/persistent/elements/objects_list/" + key, element)));
+        QStringList seen;
+        for (const QList<QVariant>& status : published)
+            seen << status.first().toJsonObject().value("topic").toString();
+        QCOMPARE(seen, topics);
+        QCOMPARE(core->getPersistent()->readPlace(place), expected);
+    }
+
     void serverAnswersARequestWithItsStatus()
     {
         auto core = loadedDemo(service_t::server);
