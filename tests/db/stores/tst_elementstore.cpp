@@ -97,8 +97,8 @@ void TstElementStore::demoProjectLoads()
     const QJsonObject jsonElements = section.value("objects_list").toObject();
     QCOMPARE(store->getObjects_list().size(), 43);
     QCOMPARE(store->getModel()->count(), 43);
-    QCOMPARE(items->getObjects_list().size(), 73);
-    QCOMPARE(items->getModel()->count(), 73);
+    QCOMPARE(items->getObjects_list().size(), 75);
+    QCOMPARE(items->getModel()->count(), 75);
     QVERIFY(store->getEnabled());
 
     // Every element is of the class its JSON names, a child of the store, and knows its key.
