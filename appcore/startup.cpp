@@ -433,6 +433,12 @@ void AppStartup::checkDeviceSelection()
     if (!store)
         return;
     const QString key = store->getDefault_device();
+    // No device chosen at all is the local project's ordinary start.
+    if (key.isEmpty()) {
+        qInfo("No default device chosen; the local project opens");
+        store->setCurrentKey(QString());
+        return;
+    }
     Device* device = store->getDevices().value(key);
     QString reason;
     if (!device) {
@@ -475,6 +481,9 @@ void AppStartup::stopNetManager()
     // project file. A manager that does not end is reported.
     if (!thread->wait(netmanWaitMs))
         qWarning("The network manager did not stop within %d ms", netmanWaitMs);
+    // The thread's end is reported by a queued call; taken now, its line is
+    // written before the log stops.
+    QCoreApplication::sendPostedEvents(&m_app, QEvent::MetaCall);
 }
 
 void AppStartup::exitApp()

@@ -545,7 +545,8 @@ void StripEditing::onUiUpdateRoom(const QString& key)
     m_app.pageStrip()->finishTiles();
     const char* function = "onUiUpdateRoom";
     ElementStore* store = elementStore();
-    if (!store)
+    // Before the strip is built there is no page to update: its build shows the room.
+    if (!store || m_app.m_swipepages.size() < fixedPages)
         return;
     const map_stringlist stack = store->getPage_stack();
     QString level;

@@ -92,6 +92,12 @@ void DbManSystemFunctions::checkPresenceSimulationElement()
         room->setProperty("rooms", QStringList { QStringLiteral("sys") });
         room->setProperty("flags", 0);
         room->setProperty("element_list", QStringList { PSI_ELEMENT });
+        // The room stands on the system page before the strip is told of it.
+        map_stringlist pages = store->getPage_stack();
+        if (!pages.value(QStringLiteral("sys")).contains(SYS_ROOM)) {
+            pages[QStringLiteral("sys")].append(SYS_ROOM);
+            store->setPage_stack(pages);
+        }
         m_owner->applyElement(SYS_ROOM, room);
     }
 
