@@ -27,10 +27,13 @@ Template_RenderingDetail {
     readonly property string dlgBoxEmptyStepsErrorBody:
         qsTr("Please add at lest one action.",
              "The Message to show when the user forgot to add at least one action to a sequence")
-    readonly property string dlgBoxTooManyElementsPerRoomHeader: ""
-    readonly property string dlgBoxTooManyElementsPerRoomBody:
-        qsTr("Too many elements per room (max %1 per room)", "Message to show for too many element per room")
-            .arg(appcore.limitRoomElements)
+    readonly property string dlgBoxTooManyElementsHeader: ""
+    readonly property string dlgBoxTooManyElementsBody:
+        qsTr("Too many elements in the project (max %1)", "Message to show when the project holds the most elements it may")
+            .arg(appcore.limitElements)
+    readonly property string dlgBoxNotConfirmedBody:
+        qsTr("The panel did not confirm the sequence. Please check the connection and save again.",
+             "Message to show when the core did not confirm a new sequence")
 
     readonly property bool isSmallMobile: ThemeMan.pageColumns === 1
     readonly property bool isMobile: ThemeMan.pageColumns <= 2
@@ -93,8 +96,10 @@ Template_RenderingDetail {
             return
         if (scenario.save(appcore.getCurrentRoomId()))
             popDetailView()
+        else if (scenario.lastSaveError() === Scenario.SAVE_ERROR_ELEMENT_LIMIT)
+            _dialog(dlgBoxTooManyElementsHeader, dlgBoxTooManyElementsBody)
         else
-            _dialog(dlgBoxTooManyElementsPerRoomHeader, dlgBoxTooManyElementsPerRoomBody)
+            _dialog(dlgBoxTooManyElementsHeader, dlgBoxNotConfirmedBody)
     }
 
     function aboutToPop() {

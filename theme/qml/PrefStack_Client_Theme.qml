@@ -30,12 +30,12 @@ PrefStack_Template_List {
             if (typeof database.writeUserPref === "function")
                 database.writeUserPref()
         }
-        var lockId = typeof AppCore !== "undefined" && AppCore.LSLID_NOLOCK !== undefined ? AppCore.LSLID_NOLOCK : 0
+        // Without a lock id the application object takes its no-lock id.
         if (application && typeof application.showLoadingScreen === "function")
-            application.showLoadingScreen(lockId)
+            application.showLoadingScreen()
         ThemeMan.setTheme(themeId)
         if (application && typeof application.hideLoadingScreen === "function")
-            application.hideLoadingScreen(lockId)
+            application.hideLoadingScreen()
         if (prefStack && typeof prefStack.prefStackPop === "function")
             prefStack.prefStackPop()
     }

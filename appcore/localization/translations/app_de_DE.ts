@@ -4692,9 +4692,14 @@ TASTE</translation>
         <translation>Bitte fügen Sie mindestens eine Aktion hinzu.</translation>
     </message>
     <message>
-        <source>Too many elements per room (max %1 per room)</source>
-        <comment>Message to show for too many element per room</comment>
-        <translation>Zu viele Elemente pro Raum (max. %1 pro Raum)</translation>
+        <source>Too many elements in the project (max %1)</source>
+        <comment>Message to show when the project holds the most elements it may</comment>
+        <translation>Zu viele Elemente im Projekt (max. %1)</translation>
+    </message>
+    <message>
+        <source>The panel did not confirm the sequence. Please check the connection and save again.</source>
+        <comment>Message to show when the core did not confirm a new sequence</comment>
+        <translation>Das Panel hat die Sequenz nicht bestätigt. Bitte prüfen Sie die Verbindung und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>delay</source>

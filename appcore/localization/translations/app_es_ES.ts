@@ -4692,9 +4692,14 @@ SECUENCIA</translation>
         <translation>Añada al menos una acción.</translation>
     </message>
     <message>
-        <source>Too many elements per room (max %1 per room)</source>
-        <comment>Message to show for too many element per room</comment>
-        <translation>Demasiados elementos por estancia (máx. %1 por estancia)</translation>
+        <source>Too many elements in the project (max %1)</source>
+        <comment>Message to show when the project holds the most elements it may</comment>
+        <translation>Demasiados elementos en el proyecto (máx. %1)</translation>
+    </message>
+    <message>
+        <source>The panel did not confirm the sequence. Please check the connection and save again.</source>
+        <comment>Message to show when the core did not confirm a new sequence</comment>
+        <translation>El panel no ha confirmado la secuencia. Compruebe la conexión y vuelva a guardar.</translation>
     </message>
     <message>
         <source>delay</source>

@@ -122,7 +122,9 @@ bool Scenario::saveElement(const QString& roomId)
 
 bool Scenario::save(const QString& roomId)
 {
+    m_saveError = SAVE_ERROR_NONE;
     if (!m_steps || !host()) {
+        m_saveError = SAVE_ERROR_NO_MANAGER;
         qWarning("Scenario::save: no database manager");
         return false;
     }
@@ -131,12 +133,15 @@ bool Scenario::save(const QString& roomId)
     if (list && !findScenarioElement(nullptr) && list->isElementLimitPerRoomExceeded()) {
         qWarning().noquote() << "Scene" << m_scenarioID << "not saved: the project holds"
                              << ScenarioList::elementLimit << "elements or more";
+        m_saveError = SAVE_ERROR_ELEMENT_LIMIT;
         return false;
     }
     // Waits for the core while events are processed: changes that arrive
     // meanwhile are in the steps before they are collected below.
-    if (!saveElement(roomId))
+    if (!saveElement(roomId)) {
+        m_saveError = SAVE_ERROR_NOT_CONFIRMED;
         return false;
+    }
     if (list)
         list->addScenario(this);
 

@@ -32,6 +32,16 @@ class SCENARIOMODELS_EXPORT Scenario : public QObject
     Q_PROPERTY(int stepCount READ getStepCount)
 
 public:
+    // Why the last save sent nothing.
+    enum SaveError
+    {
+        SAVE_ERROR_NONE = 0,
+        SAVE_ERROR_ELEMENT_LIMIT = 1, // the project holds the most elements it may
+        SAVE_ERROR_NOT_CONFIRMED = 2, // the scene's new element was not confirmed
+        SAVE_ERROR_NO_MANAGER = 3,
+    };
+    Q_ENUM(SaveError)
+
     // element is the element the editor was opened from; scene the stored
     // scene (both kept by their owners). A parent that is a ScenarioList makes
     // the scene one of its rows once it is saved.
@@ -55,6 +65,8 @@ public:
     // reached for a scene that needs a new element, or the new element not
     // confirmed by the core.
     Q_INVOKABLE bool save(const QString& roomId);
+    // The reason the last save returned false (SaveError).
+    Q_INVOKABLE int lastSaveError() const { return m_saveError; }
     // Back to the stored scene: steps, name and enabled.
     Q_INVOKABLE void discardChanges();
 
@@ -78,5 +90,6 @@ private:
     QString m_scenarioID;
     QString m_name;
     bool m_enabled = true;
+    int m_saveError = SAVE_ERROR_NONE;
     ScenarioActionsList* m_steps = nullptr;
 };

@@ -138,7 +138,10 @@ TestCase {
             { tag: "no name and no steps", name: "", steps: false, body: "Please enter a name for the sequence." },
             { tag: "no steps", name: "Dinner", steps: false, body: "Please add at lest one action." },
             { tag: "a new element beyond the limit", name: "Dinner", steps: true, fill: true,
-              body: "Too many elements per room (max 25 per room)" }
+              body: "Too many elements in the project (max 300)" },
+            // No core answers here: the new scene element is never confirmed.
+            { tag: "a new element the core does not confirm", name: "Dinner", steps: true,
+              body: "The panel did not confirm the sequence. Please check the connection and save again." }
         ]
     }
     function test_saveChecksInTheirOrder(data) {
