@@ -11,6 +11,7 @@
 #include <theme/theme.h>
 
 #include <support/jsonfiles.h>
+#include <support/testhome.h>
 #include <support/settle.h>
 
 #include <QDir>
@@ -90,12 +91,7 @@ public:
         if (!m_home.isValid())
             return false;
         const QDir home(m_home.path());
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toLocal8Bit());
-        home.mkpath(QStringLiteral("run"));
-        QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        testsupport::useHome(m_home.path());
         return testsupport::writeJson(home.filePath(QStringLiteral("data/Velko/Tavodesk/conf/user_pref.json")),
             { { "demo_mode", true }, { "last_ver", "1.0.22" } });
     }

@@ -1,0 +1,492 @@
+#include "program.h"
+
+#include <appcore/startup.h>
+#include <dbman/dbman.h>
+
+#include <support/jsonfiles.h>
+#include <support/testhome.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace acceptance {
+
+namespace {
+
+constexpr int readyLimitMs = 90000;
+constexpr int slideMs = 5000;
+
+Warnings*& activeWarnings()
+{
+    static Warnings* instance = nullptr;
+    return instance;
+}
+
+void collectItems(QQuickItem* item, QList<QQuickItem*>& items)
+{
+    if (!item)
+        return;
+    items << item;
+    for (QQuickItem* child : item->childItems())
+        collectItems(child, items);
+}
+
+// Shown where a user can see it: the item and every item above it visible and not faded out.
+bool seen(QQuickItem* item)
+{
+    for (QQuickItem* up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Setup setupOfRun()
+{
+    const QByteArray name = qgetenv("TAVODESK_ACCEPTANCE_SETUP");
+    if (name == "offline")
+        return Setup::Offline;
+    if (name == "client")
+        return Setup::Client;
+    return Setup::Demo;
+}
+
+QString setupName(Setup setup)
+{
+    switch (setup) {
+    case Setup::Demo:
+        return QStringLiteral("demo");
+    case Setup::Offline:
+        return QStringLiteral("offline");
+    case Setup::Client:
+        return QStringLiteral("client");
+    }
+    return QString();
+}
+
+// --- Warnings --------------------------------------------------------------
+
+void Warnings::install()
+{
+    activeWarnings() = this;
+    m_previous = qInstallMessageHandler(&Warnings::handle);
+}
+
+void Warnings::uninstall()
+{
+    qInstallMessageHandler(m_previous);
+    activeWarnings() = nullptr;
+}
+
+QStringList Warnings::take()
+{
+    QMutexLocker lock(&m_mutex);
+    const QStringList lines = m_lines;
+    m_lines.clear();
+    return lines;
+}
+
+bool Warnings::harmless(const QString& message)
+{
+    // Qt's own messages that say nothing about the program here, each with its reason.
+    static const QRegularExpression known[] = {
+        // Mesa's software GL under Xvfb offers no swap control.
+        QRegularExpression(QStringLiteral("^QXcbIntegration: Cannot create platform offscreen surface")),
+        // A session bus is not always there in CI; the program does not use one.
+        QRegularExpression(QStringLiteral("^QDBusConnection: session D-Bus connection")),
+        // QtTest's own notes on its event loop.
+        QRegularExpression(QStringLiteral("^QTest::qWait")),
+    };
+    for (const QRegularExpression& pattern : known) {
+        if (pattern.match(message).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+void Warnings::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    Warnings* self = activeWarnings();
+    if (self && type != QtDebugMsg && type != QtInfoMsg && !harmless(message)) {
+        QMutexLocker lock(&self->m_mutex);
+        const QString where = QString::fromUtf8(context.file ? context.file : "");
+        self->m_lines << (where.isEmpty() ? message : QStringLiteral("%1:%2: %3").arg(where).arg(context.line).arg(message));
+    }
+    if (self && self->m_previous)
+        self->m_previous(type, context, message);
+}
+
+// --- Program ---------------------------------------------------------------
+
+Program::Program(Setup setup)
+    : m_setup(setup)
+{
+}
+
+Program::~Program() { stop(); }
+
+DbMan* Program::db() const { return m_app ? DbMan::getInstance() : nullptr; }
+
+QQuickWindow* Program::window() const { return m_app ? qobject_cast<QQuickWindow*>(m_app->getRoot()) : nullptr; }
+
+QString Program::dataRoot() const { return QDir(m_home.path()).filePath(QStringLiteral("data/Velko/Tavodesk/")); }
+
+QString Program::localProject() const { return dataRoot() + QStringLiteral("conf/0/"); }
+
+bool Program::prepare()
+{
+    if (!m_home.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    testsupport::useHome(m_home.path());
+
+    const QString conf = dataRoot() + QStringLiteral("conf/");
+    QJsonObject pref { { "last_ver", "1.0.22" } };
+    if (m_setup == Setup::Demo)
+        pref.insert(QStringLiteral("demo_mode"), true);
+    if (!testsupport::writeJson(conf + QStringLiteral("user_pref.json"), pref)) {
+        m_error = QStringLiteral("the user's preferences could not be written");
+        return false;
+    }
+    return true;
+}
+
+bool Program::startCore()
+{
+    const QString conf = dataRoot() + QStringLiteral("conf/");
+    m_broker = std::make_unique<testsupport::MosquittoBroker>();
+    if (!m_broker->start()) {
+        m_error = m_broker->errorString();
+        return false;
+    }
+    m_wire = m_broker->subscribe(QStringLiteral("#"));
+    m_core = std::make_unique<netmantest::CoreProcess>();
+    if (!m_wire || !m_core->startOn(*m_broker, { QStringLiteral("--demo") })) {
+        m_error = QStringLiteral("the test core did not start");
+        return false;
+    }
+    // A panel paired with this broker, chosen as the default device.
+    const QJsonObject device { { "name", "Panel" }, { "serial", "S1" }, { "flags", 1 }, { "index", "1" }, { "type", 0 },
+        { "hostname", "" }, { "ipaddress", m_broker->host() } };
+    return testsupport::writeJson(
+               conf + QStringLiteral("devices.json"), { { "default_device", "1" }, { "devices", QJsonObject { { "1", device } } } })
+        && testsupport::writeJson(conf + QStringLiteral("1/comunication.json"),
+            { { "global", netmantest::brokerGlobal(*m_broker) },
+                { "connect", QJsonObject { { "username", "tavodesk" }, { "password", "test-only" } } } });
+}
+
+bool Program::start()
+{
+    if (m_setup == Setup::Client && !startCore())
+        return false;
+    AppStartup::setIdentity();
+    m_app = new AppCore;
+    if (!m_app->startup()->startUp()) {
+        m_error = QStringLiteral("the start-up failed");
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < readyLimitMs) {
+        if (m_app->appGuiStatus() == NetMan::APP_GUI_STATUS_READY && prefWindow()
+            && !window()->property("loadingScreenVisible").toBool())
+            break;
+        settle(100);
+    }
+    if (m_app->appGuiStatus() != NetMan::APP_GUI_STATUS_READY || !prefWindow()) {
+        m_error = QStringLiteral("the program did not get ready within %1 ms").arg(readyLimitMs);
+        return false;
+    }
+    if (m_setup == Setup::Client && m_app->netManMode() != NetMan::NET_MAN_MODE_CLIENT) {
+        m_error = QStringLiteral("the program is not the core's client");
+        return false;
+    }
+    // The update notice opens once, a little after the start; a user closes it first.
+    settle(2500);
+    if (QObject* disclaimer = window()->property("_disclaimer").value<QObject*>()) {
+        if (disclaimer->property("opened").toBool())
+            QMetaObject::invokeMethod(disclaimer, "close");
+    }
+    window()->requestActivate();
+    settle(500);
+    return true;
+}
+
+void Program::stop()
+{
+    if (m_app) {
+        m_app->startup()->exitApp();
+        m_app->startup()->shutDown();
+        m_app = nullptr;
+    }
+    m_wire.reset();
+    m_core.reset();
+    m_broker.reset();
+}
+
+void Program::settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// --- Finding and touching --------------------------------------------------
+
+QList<QQuickItem*> Program::findAll(const QString& objectName, bool visibleOnly) const
+{
+    QList<QQuickItem*> items;
+    QList<QQuickItem*> found;
+    if (QQuickWindow* root = window())
+        collectItems(root->contentItem(), items);
+    for (QQuickItem* item : qAsConst(items)) {
+        if (item->objectName() == objectName && (!visibleOnly || seen(item)))
+            found << item;
+    }
+    return found;
+}
+
+QQuickItem* Program::find(const QString& objectName, bool visibleOnly) const
+{
+    return findAll(objectName, visibleOnly).value(0);
+}
+
+QQuickItem* Program::findIn(QQuickItem* below, const QString& objectName, bool visibleOnly) const
+{
+    return findWhere([&](QQuickItem* item) { return item->objectName() == objectName && (!visibleOnly || seen(item)); },
+        below);
+}
+
+QQuickItem* Program::findWhere(const std::function<bool(QQuickItem*)>& match, QQuickItem* below) const
+{
+    QList<QQuickItem*> items;
+    collectItems(below ? below : (window() ? window()->contentItem() : nullptr), items);
+    for (QQuickItem* item : qAsConst(items)) {
+        if (match(item))
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem* Program::waitFor(const QString& objectName, int ms) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (QQuickItem* item = find(objectName))
+            return item;
+        settle(50);
+    } while (waited.elapsed() < ms);
+    return nullptr;
+}
+
+QQuickItem* Program::tileOf(const QString& elementKey) const
+{
+    // Tiles stand in the grids of the strip's pages; the current page's first.
+    QQuickItem* found = nullptr;
+    findWhere([&](QQuickItem* item) {
+        QQuickItem* parent = item->parentItem();
+        if (!parent || parent->objectName() != QLatin1String("Control_Page_grid") || !seen(item))
+            return false;
+        QObject* element = item->property("element").value<QObject*>();
+        if (!element || element->property("id").toString() != elementKey)
+            return false;
+        if (!found)
+            found = item;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (centre.x() >= 0 && centre.x() < window()->width()) {
+            found = item;
+            return true;
+        }
+        return false;
+    });
+    return found;
+}
+
+void Program::reveal(QQuickItem* item)
+{
+    for (QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        QQuickItem* content = up->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            return;
+        const QRectF inContent = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const qreal top = up->property("contentY").toReal();
+        if (inContent.top() < top || inContent.bottom() > top + up->height()) {
+            const qreal most = qMax<qreal>(0, content->height() - up->height());
+            up->setProperty("contentY", qBound<qreal>(0, inContent.top(), most));
+            settle(200);
+        }
+        return;
+    }
+}
+
+bool Program::openTileMenu(const QString& elementKey)
+{
+    QQuickItem* tile = tileOf(elementKey);
+    if (!tile)
+        return false;
+    reveal(tile);
+    const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centre);
+    settle(400);
+    return QTest::qWaitFor([this] { return find(QStringLiteral("tileContextMenu")) || find(QStringLiteral("roomContextMenu")); }, 2000);
+}
+
+bool Program::click(QQuickItem* item)
+{
+    if (!item || !window() || !seen(item))
+        return false;
+    reveal(item);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (!QRect(QPoint(0, 0), window()->size()).contains(centre))
+        return false;
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
+    settle(150);
+    return true;
+}
+
+bool Program::click(const QString& objectName) { return click(waitFor(objectName)); }
+
+void Program::type(const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    settle(50);
+}
+
+void Program::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window(), key, modifiers);
+    settle(50);
+}
+
+bool Program::enterPin(const QString& pin)
+{
+    QQuickItem* lock = find(QStringLiteral("appPinLock"));
+    if (!lock)
+        return false;
+    for (const QChar digit : pin)
+        QTest::keyClick(window(), Qt::Key(Qt::Key_0 + digit.digitValue()));
+    QTest::keyClick(window(), Qt::Key_Return);
+    settle(800);
+    return true;
+}
+
+QQuickItem* Program::prefWindow() const
+{
+    return window() ? window()->findChild<QQuickItem*>(QStringLiteral("prefWindow")) : nullptr;
+}
+
+bool Program::settingsShown() const
+{
+    QQuickItem* pref = prefWindow();
+    return pref && pref->parentItem() && pref->parentItem()->isVisible();
+}
+
+QQuickItem* Program::currentPage() const
+{
+    QQuickItem* pref = prefWindow();
+    QQuickItem* stack = pref ? pref->findChild<QQuickItem*>(QStringLiteral("prefStack")) : nullptr;
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+bool Program::openSettingsAsAdmin()
+{
+    if (settingsShown())
+        return true;
+    if (!click(QStringLiteral("btnSettings")))
+        return false;
+    if (waitFor(QStringLiteral("appPinLock"), 2000))
+        enterPin(QStringLiteral("58013"));
+    return QTest::qWaitFor([this] { return settingsShown(); }, slideMs) && (settle(600), true);
+}
+
+bool Program::closeSettings()
+{
+    if (!settingsShown())
+        return true;
+    QMetaObject::invokeMethod(window(), "hidePrefs");
+    const bool hidden = QTest::qWaitFor([this] { return !settingsShown(); }, slideMs);
+    settle(300);
+    return hidden;
+}
+
+bool Program::dialogShown() const { return find(QStringLiteral("appDialog")) || find(QStringLiteral("dlgText")); }
+
+QString Program::dialogText() const
+{
+    QStringList texts;
+    for (const char* name : { "dlgTitle", "dlgText", "dlgInformativeText" }) {
+        if (QQuickItem* text = find(QString::fromLatin1(name)))
+            texts << text->property("text").toString();
+    }
+    return texts.join(QStringLiteral(" | "));
+}
+
+bool Program::answerDialog(bool yes)
+{
+    QQuickItem* text = find(QStringLiteral("dlgText"));
+    if (!text)
+        return false;
+    // The box is the popup item above its texts; its buttons carry their standard role.
+    QQuickItem* box = text;
+    while (box && !box->inherits("QQuickPopupItem"))
+        box = box->parentItem();
+    QQuickItem* button = findWhere(
+        [yes](QQuickItem* item) {
+            const QString name = item->objectName();
+            return seen(item)
+                && (yes ? (name == QLatin1String("dlgBtnYes") || name == QLatin1String("dlgBtnOk"))
+                        : (name == QLatin1String("dlgBtnNo") || name == QLatin1String("dlgBtnCancel")));
+        },
+        box);
+    if (!button)
+        return false;
+    click(button);
+    settle(500);
+    return true;
+}
+
+QJsonObject Program::savedProject() const
+{
+    QFile file(localProject() + QStringLiteral("database_persistent.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool Program::grab(const QString& file) const
+{
+    return window() && window()->grabWindow().save(file);
+}
+
+QStringList Program::wire(const QString& topicPart) const
+{
+    QStringList found;
+    if (!m_wire)
+        return found;
+    for (const auto& message : m_wire->messages()) {
+        if (message.topic.contains(topicPart))
+            found << message.topic + QLatin1Char(' ') + QString::fromUtf8(message.payload);
+    }
+    return found;
+}
+
+} // namespace acceptance

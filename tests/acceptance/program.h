@@ -1,0 +1,140 @@
+#pragma once
+
+// The whole program in the test's process, started as main starts it: the
+// real start-up with its wiring tables and worker threads, the real root,
+// runtime and preference windows, on a fresh data root, in one of three
+// set-ups: demo mode, the offline local project, or the client of
+// tavodesk-testcore --demo on a private mosquitto. A test drives it through
+// its windows: items found by objectName, clicked and typed on with QTest's
+// mouse and key events. Every Qt or QML warning of the run is kept, so that
+// a test can fail on any that is not known to be harmless.
+
+#include "../net/coreprocess.h"
+
+#include <appcore/appcore.h>
+
+#include <support/mosquittobroker.h>
+
+#include <QJsonObject>
+#include <QMutex>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class DbMan;
+
+namespace acceptance {
+
+enum class Setup { Demo, Offline, Client };
+
+// The set-up of this run, from TAVODESK_ACCEPTANCE_SETUP ("demo", "offline" or "client").
+Setup setupOfRun();
+QString setupName(Setup setup);
+
+// Every warning, critical and fatal message of the process, from install() on.
+class Warnings
+{
+public:
+    void install();
+    void uninstall();
+    // The messages since the last call that are not on the list of harmless ones.
+    QStringList take();
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static bool harmless(const QString& message);
+
+    QtMessageHandler m_previous = nullptr;
+    QMutex m_mutex;
+    QStringList m_lines;
+};
+
+class Program
+{
+public:
+    explicit Program(Setup setup);
+    ~Program();
+
+    // Before the application object exists: the data root and the user's preferences.
+    bool prepare();
+    // Starts the program (for a client first the broker and the core, and
+    // the device files that point at them) and waits until the project is on screen.
+    bool start();
+    void stop();
+    QString error() const { return m_error; }
+
+    Setup setup() const { return m_setup; }
+    AppCore* app() const { return m_app; }
+    DbMan* db() const;
+    QQuickWindow* window() const;
+    QString dataRoot() const;
+    // The local project's folder ("conf/0/") of the data root.
+    QString localProject() const;
+
+    // Items of the scene by objectName, in the visual tree of the window
+    // (tiles and pages are not QObject children of the window).
+    QList<QQuickItem*> findAll(const QString& objectName, bool visibleOnly = true) const;
+    QQuickItem* find(const QString& objectName, bool visibleOnly = true) const;
+    QQuickItem* waitFor(const QString& objectName, int ms = 5000) const;
+    QQuickItem* findIn(QQuickItem* below, const QString& objectName, bool visibleOnly = true) const;
+    // The first visible item below `below` (the whole window when null) for which `match` holds.
+    QQuickItem* findWhere(const std::function<bool(QQuickItem*)>& match, QQuickItem* below = nullptr) const;
+
+    // The tile of an element on the page strip, or null.
+    QQuickItem* tileOf(const QString& elementKey) const;
+    // Scrolls the flickable that holds the item until the item is in view.
+    void reveal(QQuickItem* item);
+    // The administrator's menu of a tile, opened with the right button as on a desktop.
+    bool openTileMenu(const QString& elementKey);
+
+    // A click in the middle of the item, where a user would click it.
+    bool click(QQuickItem* item);
+    bool click(const QString& objectName);
+    void type(const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Keys in the PIN lock and Enter.
+    bool enterPin(const QString& pin);
+    // Opens the settings as a user does: the settings button, the PIN lock, the administrator's PIN.
+    bool openSettingsAsAdmin();
+    bool settingsShown() const;
+    QQuickItem* prefWindow() const;
+    QQuickItem* currentPage() const;
+    bool closeSettings();
+
+    // The dialog box of the root window while it shows, its title and text; answering it.
+    bool dialogShown() const;
+    QString dialogText() const;
+    bool answerDialog(bool yes = true);
+
+    // The project file of the offline local project as it is on disk.
+    QJsonObject savedProject() const;
+    // Client: what crossed the broker since the start, topic and payload.
+    QStringList wire(const QString& topicPart) const;
+    netmantest::CoreProcess* core() const { return m_core.get(); }
+
+    // A picture of the window, for looking at a failure.
+    bool grab(const QString& file) const;
+
+    // Lets the scene run for ms: animations end, deferred deletes run.
+    static void settle(int ms = 300);
+
+private:
+    Setup m_setup;
+    QTemporaryDir m_home;
+    // The broker, the test core and the device files that point at them.
+    bool startCore();
+
+    QString m_error;
+    AppCore* m_app = nullptr;
+    std::unique_ptr<testsupport::MosquittoBroker> m_broker;
+    std::unique_ptr<netmantest::CoreProcess> m_core;
+    std::unique_ptr<testsupport::MosquittoSubscriber> m_wire;
+};
+
+} // namespace acceptance

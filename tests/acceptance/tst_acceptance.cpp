@@ -1,0 +1,144 @@
+// The designer's workflows in the whole program, as a user meets them: the
+// program started as main starts it, driven through its own windows, in the
+// set-up that TAVODESK_ACCEPTANCE_SETUP names (demo mode, the offline local
+// project, or the client of a core). Each workflow is checked where a user
+// sees it and where it lasts; any Qt or QML warning of the run fails it.
+
+#include "program.h"
+
+#include <appcore/startup.h>
+
+#include <database/persistent/objects/elements/ps_object_element.h>
+#include <dbman/dbman.h>
+#include <elementstore/elementstore.h>
+
+#include <QApplication>
+#include <QtTest>
+
+using acceptance::Program;
+using acceptance::Setup;
+using Element = database::persistent::objects::ps_object_element_t;
+
+namespace {
+
+constexpr int answerMs = 12000;
+
+// The key of the element of that name, or empty.
+QString elementNamed(const QString& name)
+{
+    ElementStore* store = DbMan::getInstance()->element_store();
+    if (!store)
+        return QString();
+    const auto elements = store->getObjects_list();
+    for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
+        if (it.value() && it.value()->getName() == name)
+            return it.key();
+    }
+    return QString();
+}
+
+QJsonObject savedElement(const QJsonObject& project, const QString& key)
+{
+    return project.value("elements").toObject().value("objects_list").toObject().value(key).toObject();
+}
+
+} // namespace
+
+class TestAcceptance : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestAcceptance(Program& program)
+        : m_program(program)
+    {
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_warnings.install();
+        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.stop();
+        m_warnings.uninstall();
+    }
+
+    void cleanup()
+    {
+        const QStringList lines = m_warnings.take();
+        if (!lines.isEmpty() || QTest::currentTestFailed())
+            m_program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
+                                                      .arg(acceptance::setupName(m_program.setup()),
+                                                          QString::fromLatin1(QTest::currentTestFunction()))));
+        if (!lines.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void startsQuietly() { }
+
+    // Home "+", a name, a picture, save: the room's tile is on the home page and the room is in the
+    // project; renamed in its editor; deleted from its tile's menu.
+    void roomAddRenameDelete()
+    {
+        QVERIFY(m_program.openSettingsAsAdmin());
+        QVERIFY(m_program.closeSettings());
+        QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
+        QTRY_VERIFY(m_program.settingsShown());
+        m_program.settle(500);
+        m_program.type(QStringLiteral("B\u00fcro Test"));
+        QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
+        QString key;
+        QTRY_VERIFY_WITH_TIMEOUT(!(key = elementNamed(QStringLiteral("B\u00fcro Test"))).isEmpty(), answerMs);
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        QTRY_VERIFY_WITH_TIMEOUT(DbMan::getInstance()->element_store()->getRoomsList().contains(key), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(key), answerMs);
+        checkLasting(key, QStringLiteral("B\u00fcro Test"));
+
+        QVERIFY(m_program.closeSettings());
+        QVERIFY(m_program.openTileMenu(key));
+        // A room's menu: settings, copy, delete.
+        QVERIFY(m_program.click(QStringLiteral("contextMenuEntry2")));
+        QTRY_VERIFY_WITH_TIMEOUT(elementNamed(QStringLiteral("B\u00fcro Test")).isEmpty(), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.tileOf(key), answerMs);
+        checkLasting(key, QString());
+    }
+
+private:
+    // Where the change lasts: the saved local project offline, the core's requests in client mode.
+    void checkLasting(const QString& key, const QString& name)
+    {
+        switch (m_program.setup()) {
+        case Setup::Demo:
+            return;
+        case Setup::Offline:
+            QTRY_COMPARE_WITH_TIMEOUT(savedElement(m_program.savedProject(), key).value("name").toString(), name, answerMs);
+            return;
+        case Setup::Client:
+            QTRY_VERIFY_WITH_TIMEOUT(!m_program.wire("request/DB/persistent/elements/objects_list/" + key).isEmpty(), answerMs);
+            return;
+        }
+    }
+
+    Program& m_program;
+    acceptance::Warnings m_warnings;
+};
+
+int main(int argc, char* argv[])
+{
+    Program program(acceptance::setupOfRun());
+    if (!program.prepare()) {
+        qCritical("%s", qPrintable(program.error()));
+        return 1;
+    }
+    AppStartup::setIdentity();
+    QApplication application(argc, argv);
+    TestAcceptance test(program);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_acceptance.moc"
