@@ -378,6 +378,11 @@ void TstNotifyStore::createNotificationAndCurrentKey_data()
     QTest::newRow("gap kept") << QStringList { "1", "2", "7" } << "8";
     QTest::newRow("numeric, not text order") << QStringList { "1", "2", "10" } << "11";
     QTest::newRow("key of no number") << QStringList { "abc", "3" } << "4";
+    // Counted in 64 bits: never a negative key.
+    QTest::newRow("largest 32-bit key") << QStringList { "2147483647" } << "2147483648";
+    QTest::newRow("negative key") << QStringList { "-5", "2" } << "3";
+    QTest::newRow("largest 64-bit key: the first free one")
+        << QStringList { "1", "9223372036854775807" } << "2";
 }
 
 void TstNotifyStore::createNotificationAndCurrentKey()
