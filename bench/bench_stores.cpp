@@ -17,6 +17,7 @@
 #include <schedulerstore/schedulerstore.h>
 #include <storecore/storeregistration.h>
 #include <storemodels/elementsmodel.h>
+#include <storemodels/itemmodel.h>
 
 #include <database/utility/serializer.h>
 
@@ -76,5 +77,38 @@ int main(int argc, char* argv[])
                .arg(median(parses), 0, 'f', 2)
                .arg(median(ratios), 0, 'f', 2);
     out << QString("parse and fill together: %1 parses\n").arg(1.0 + median(ratios), 0, 'f', 2);
+
+    // The same items and elements with the last key of each moved to the
+    // largest 32-bit number: the bound models must not spell every number
+    // below it as free. Goal: as fast as the small keys.
+    auto withLargestKey = [](QJsonObject section) {
+        QJsonObject objects = section.value("objects_list").toObject();
+        const QString last = objects.keys().last();
+        objects.insert(QStringLiteral("2147483647"), objects.take(last));
+        section.insert("objects_list", objects);
+        return section;
+    };
+    const QJsonObject largeItems = withLargestKey(parsed.value("items").toObject());
+    const QJsonObject largeElements = withLargestKey(parsed.value("elements").toObject());
+    std::vector<double> small, large;
+    for (int i = 0; i < rounds; ++i) {
+        std::unique_ptr<ItemStore> items;
+        std::unique_ptr<ElementStore> elements;
+        small.push_back(medianMs(1, [&] {
+            items.reset(serializer.deserialize<ItemStore*>(parsed.value("items")));
+            elements.reset(serializer.deserialize<ElementStore*>(parsed.value("elements")));
+        }));
+        large.push_back(medianMs(1, [&] {
+            items.reset(serializer.deserialize<ItemStore*>(largeItems));
+            elements.reset(serializer.deserialize<ElementStore*>(largeElements));
+        }));
+        if (!items || !items->getObjects_list().contains("2147483647") || !elements
+            || !elements->getObjects_list().contains("2147483647") || items->getModel()->getNextId().toLongLong() <= 0)
+            qFatal("largest key refused");
+    }
+    out << QString("largest key 2147483647: fill %1 ms, small keys %2 ms, ratio %3 (goal <= 1.2)\n")
+               .arg(median(large), 0, 'f', 2)
+               .arg(median(small), 0, 'f', 2)
+               .arg(median(large) / median(small), 0, 'f', 2);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "changes.h"
 
 #include "dbman.h"
+#include "itemcreation.h"
 
 #include <driverstore/driverstore.h>
 #include <elementstore/elementstore.h>
@@ -21,8 +22,6 @@
 #include <logs/classlogs.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -232,54 +231,24 @@ bool DbManChanges::sendAndWait(QStringList keys, PendingList list, void (DbMan::
     QPointer<ItemModel> model = store ? store->getModel() : nullptr;
     if (!model)
         return false;
-    auto pending = [&model, list]() -> QStringList* {
-        if (!model)
+    // The list of the model the wait began with. A store rebuilt meanwhile
+    // (a whole item map arrived) has another model whose lists know nothing
+    // of these keys: that ends the wait as a failure, never as an answer.
+    DbMan* owner = m_owner;
+    auto pending = [owner, model, list]() -> QStringList* {
+        ItemStore* now = owner->item_store();
+        if (!model || !now || now->getModel() != model)
             return nullptr;
         return list == PendingList::Removal ? &model->pendingRemoveKeys : &model->pendingSetKeys;
     };
-    // Added to, never replaced: a wait already running keeps its own keys.
+    // Marked before sending; added to, never replaced: a wait already running
+    // keeps its own keys.
     for (const QString& key : qAsConst(keys)) {
         if (!pending()->contains(key))
             pending()->append(key);
     }
     for (const QString& key : qAsConst(keys))
         (m_owner->*send)(key);
-
-    auto unanswered = [&]() {
-        QStringList open;
-        if (QStringList* now = pending()) {
-            for (const QString& key : qAsConst(keys)) {
-                if (now->contains(key))
-                    open.append(key);
-            }
-        }
-        return open;
-    };
-    const QDeadlineTimer deadline(m_owner->responseTimeout());
-    QStringList open = unanswered();
-    while (!open.isEmpty() && !deadline.hasExpired()) {
-        // Let the answers (queued from the network manager) and the user's
-        // input in, in steps of at most 100 ms.
-        QEventLoop step;
-        QTimer::singleShot(qBound<qint64>(1, deadline.remainingTime(), 20), &step, &QEventLoop::quit);
-        step.exec();
-        open = unanswered();
-    }
-    if (open.isEmpty())
-        return true;
-
-    if (QStringList* now = pending()) {
-        for (const QString& key : qAsConst(open))
-            now->removeAll(key);
-    }
-    const QString text = QStringLiteral("No answer of the core for %1 within %2 ms")
-                             .arg(open.join(QLatin1Char(',')))
-                             .arg(m_owner->responseTimeout());
-    qWarning().noquote() << text;
-    TLOGF(utility::logs::LOG_ERROR, QStringLiteral("sendAndWait"), text);
-    emit m_owner->dbError(QCoreApplication::translate("DbMan", "The panel did not answer in time. Please try again.",
-                              "Error: the core did not answer a request within the time limit"),
-        DbMan::DBMAN_ERROR_UNKNOWN);
-    return false;
+    return DbManItems::waitForKeys(m_owner, pending, keys, QStringLiteral("sendAndWait"));
 }
 template database::realtime::objects::rt_object_installation_mqtt_device_t* DbManChanges::read<database::realtime::objects::rt_object_installation_mqtt_device_t>(const QJsonObject&, const char*) const;

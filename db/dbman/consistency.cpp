@@ -211,16 +211,12 @@ void DbManConsistency::checkBaosDb()
     ps_items_map items = itemStore->getObjects_list();
     const ps_elements_map elements = elementStore->getObjects_list();
     const bool renamed = checkBaosDbItemNames(elements);
-    QStringList orphans;
-    const bool orphaned = checkBaosDbItemOrphans(items, elements, &orphans);
-    if (!renamed && !orphaned)
-        return;
-    m_owner->updateItems(items);
-    // The core sets an item map under its keys: a map without the orphans
-    // would leave them in place, and the check would find them again at
-    // every build. Each is deleted on its own.
-    for (const QString& key : qAsConst(orphans))
-        m_owner->deleteItem(key);
+    // Items nothing names yet are kept: the datapoint page and the ETS import
+    // make items before the user links them, and deleting them at the next
+    // build would throw that work away.
+    checkBaosDbItemOrphans(items, elements);
+    if (renamed)
+        m_owner->updateItems(items);
 }
 
 void DbManConsistency::checkBaosDbItems()
@@ -557,23 +553,19 @@ QSet<QString> DbManConsistency::itemsInUseOutsideElements(ItemHolder except) con
 }
 
 bool DbManConsistency::checkBaosDbItemOrphans(
-    ps_items_map& items, const ps_elements_map& elements, QStringList* removed)
+    const ps_items_map& items, const ps_elements_map& elements, QStringList* orphans) const
 {
     qInfo("Start BAOS DB check item orphans");
     QSet<QString> used = itemsInUseOutsideElements();
     collectFunctionItems(elements, used, false);
-    QStringList orphans;
+    QStringList found;
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        if (!used.contains(it.key()))
-            orphans.append(it.key());
+        if (used.contains(it.key()))
+            continue;
+        qInfo().noquote() << "Item without any reference kept, item with key:" << it.key();
+        found.append(it.key());
     }
-    if (orphans.isEmpty())
-        return false;
-    for (const QString& key : qAsConst(orphans)) {
-        qInfo().noquote() << "Removing item without any reference, item with key:" << key;
-        items.remove(key);
-    }
-    if (removed)
-        *removed = orphans;
-    return true;
+    if (orphans)
+        *orphans = found;
+    return !found.isEmpty();
 }

@@ -31,8 +31,9 @@ DBMAN_EXPORT QString adminDefaultPinCode();
 // The checks the manager runs on its copy of the project after every build
 // (and the export before it writes): pages, users, favourites, and the BAOS
 // rules for items (a driver, one element per item, names that follow their
-// element, nothing unused). Local repairs change the stores directly; the
-// others go to the core and are awaited, each at most the response time-out.
+// element; unused items are only reported). Local repairs change the stores
+// directly; the others go to the core and are awaited, each at most the
+// response time-out.
 class DbManConsistency
 {
 public:
@@ -56,10 +57,10 @@ public:
     void checkBaosDbItems();
     void checkBaosDbElements();
     bool checkBaosDbItemNames(const ps_elements_map& elements);
-    // Removes from items every item nothing refers to; their keys go to
-    // removed when given.
+    // Logs every item of items nothing refers to and leaves it in place;
+    // true when there is one, their keys go to orphans when given.
     bool checkBaosDbItemOrphans(
-        ps_items_map& items, const ps_elements_map& elements, QStringList* removed = nullptr);
+        const ps_items_map& items, const ps_elements_map& elements, QStringList* orphans = nullptr) const;
 
     // Whether anything in the project but holder names the item: a function
     // map of an element (for the presence simulation, other than its own

@@ -671,7 +671,7 @@ void DbMan::checkBaosDb() { m_consistency->checkBaosDb(); }
 void DbMan::checkBaosDbItems() { m_consistency->checkBaosDbItems(); }
 void DbMan::checkBaosDbElements() { m_consistency->checkBaosDbElements(); }
 bool DbMan::checkBaosDbItemNames(const ps_elements_map& elements) { return m_consistency->checkBaosDbItemNames(elements); }
-bool DbMan::checkBaosDbItemOrphans(ps_items_map& items, const ps_elements_map& elements) { return m_consistency->checkBaosDbItemOrphans(items, elements); }
+bool DbMan::checkBaosDbItemOrphans(const ps_items_map& items, const ps_elements_map& elements) { return m_consistency->checkBaosDbItemOrphans(items, elements); }
 
 // --- Presence simulation, smart buttons and clock ---------------------------------
 

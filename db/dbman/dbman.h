@@ -586,7 +586,7 @@ public:
     void checkBaosDbItems();
     void checkBaosDbElements();
     bool checkBaosDbItemNames(const ps_elements_map& elements);
-    bool checkBaosDbItemOrphans(ps_items_map& items, const ps_elements_map& elements);
+    bool checkBaosDbItemOrphans(const ps_items_map& items, const ps_elements_map& elements);
 
     // --- Presence simulation, smart buttons and clock (systemfunctions.h)
     void checkPresenceSimulationElement();

@@ -11,6 +11,7 @@
 #include <storemodels/itemmodel.h>
 
 #include <database/persistent/objects/elements/psoe_room.h>
+#include <database/persistent/objects/elements/psoe_thermostat.h>
 #include <jsonserializer/qjsonserializer.h>
 #include <logs/classlogs.h>
 
@@ -193,6 +194,23 @@ void DbManElements::renameRoomItems(Element* room)
     }
 }
 
+namespace {
+
+// A thermostat whose set-point offset is off shows no offset range in the
+// editor, so its save carries none. The stored range stays for the day the
+// offset is switched on again: an unchanged save changes nothing.
+void keepOffsetRangeWhileOff(const Element* existing, Element* element)
+{
+    const auto* before = qobject_cast<const psoe_thermostat*>(existing);
+    auto* after = qobject_cast<psoe_thermostat*>(element);
+    if (!before || !after || after->getFlag(psoe_thermostat::THERMOSTAT_FLAG_ENABLE_SP_OFFSET)
+        || !after->getOffset_par().isEmpty())
+        return;
+    after->setProperty("offset_par", before->getOffset_par());
+}
+
+} // namespace
+
 void DbManElements::updateElement(const QString& key, Element* element)
 {
     ElementStore* store = m_owner->element_store();
@@ -204,6 +222,7 @@ void DbManElements::updateElement(const QString& key, Element* element)
     QStringList deleteList;
     element->setId(key);
     if (Element* existing = store->getElementByKey(key)) {
+        keepOffsetRangeWhileOff(existing, element);
         const int oldType = existing->getTypeEnum();
         const int newType = element->getTypeEnum();
         if (oldType == newType && newType == Element::ELEMENT_TYPE_PRESENCE_SIMULATION) {

@@ -143,9 +143,16 @@ void DbManGuiFunctions::onProcessGuifunctionItemChanged(const QString& key, cons
 
 bool DbManGuiFunctions::requestSetItems(const ps_items_map& map)
 {
+    return sendItems(map, nullptr);
+}
+
+bool DbManGuiFunctions::sendItems(const ps_items_map& map, QJsonObject* sent)
+{
     try {
-        const QJsonValue json = m_owner->serializer()->serialize(QVariant::fromValue(map));
-        emit m_owner->dbRequestSetItems(json.toObject());
+        const QJsonObject json = m_owner->serializer()->serialize(QVariant::fromValue(map)).toObject();
+        emit m_owner->dbRequestSetItems(json);
+        if (sent)
+            *sent = json;
         return true;
     } catch (const QJsonSerializerException& error) {
         TLOGF(utility::logs::LOG_ERROR, QStringLiteral("requestSetItems"),
@@ -169,13 +176,13 @@ bool DbManGuiFunctions::requestSetUsers(const ps_users_map& map)
 
 void DbManGuiFunctions::updateItems(const ps_items_map& map, bool etsImport)
 {
-    if (!requestSetItems(map))
+    if (!etsImport) {
+        requestSetItems(map);
         return;
-    if (etsImport) {
-        m_importKeys = QSet<QString>(map.keyBegin(), map.keyEnd());
-        m_importPending = true;
-        checkImportDone();
     }
+    QJsonObject sent;
+    if (sendItems(map, &sent))
+        awaitImport(sent);
 }
 
 void DbManGuiFunctions::replaceItems(const ps_items_map& map)
@@ -186,33 +193,66 @@ void DbManGuiFunctions::replaceItems(const ps_items_map& map)
     // item it does not hold is deleted.
     ItemStore* store = m_owner->item_store();
     const QStringList before = store ? store->getObjects_list().keys() : QStringList();
-    if (!requestSetItems(map))
+    QJsonObject sent;
+    if (!sendItems(map, &sent))
         return;
-    m_importKeys = QSet<QString>(map.keyBegin(), map.keyEnd());
-    m_importPending = true;
+    awaitImport(sent);
     for (const QString& key : before) {
         if (!map.contains(key))
             m_owner->deleteItem(key);
     }
 }
 
+void DbManGuiFunctions::awaitImport(const QJsonObject& sent)
+{
+    // Nothing ends here, even when the store already holds the same items
+    // (an import that only updates): the import is done when the core has
+    // answered, and the 60 s watchdog of the import runs until then.
+    m_importItems = sent;
+    m_importAnswered = false;
+    m_importPending = true;
+}
+
+bool DbManGuiFunctions::answersImport(const QJsonObject& report) const
+{
+    // The core answers an item map with its whole item section: every item
+    // the import sent is there, as it was sent. A report of another request
+    // made before lacks them or holds other values.
+    for (auto it = m_importItems.constBegin(); it != m_importItems.constEnd(); ++it) {
+        const QJsonObject reported = report.value(it.key()).toObject();
+        if (!report.value(it.key()).isObject())
+            return false;
+        const QJsonObject sent = it.value().toObject();
+        for (auto field = sent.constBegin(); field != sent.constEnd(); ++field) {
+            if (reported.value(field.key()) != field.value())
+                return false;
+        }
+    }
+    return true;
+}
+
 void DbManGuiFunctions::onProcessItemsChanged(const QJsonObject& json)
 {
     m_owner->createItemStore(QJsonObject { { QStringLiteral("objects_list"), json } });
+    if (m_importPending && !m_importAnswered && answersImport(json))
+        m_importAnswered = true;
     checkImportDone();
 }
 
 void DbManGuiFunctions::checkImportDone()
 {
-    if (!m_importPending)
+    if (!m_importPending || !m_importAnswered)
         return;
     ItemStore* store = m_owner->item_store();
     if (!store)
         return;
+    // A replacement's deletions come one by one after the answer.
     const ps_items_map items = store->getObjects_list();
-    if (QSet<QString>(items.keyBegin(), items.keyEnd()) != m_importKeys)
+    const QStringList imported = m_importItems.keys();
+    if (QSet<QString>(items.keyBegin(), items.keyEnd()) != QSet<QString>(imported.cbegin(), imported.cend()))
         return;
     m_importPending = false;
-    m_importKeys.clear();
+    m_importAnswered = false;
+    m_importItems = QJsonObject();
     emit m_owner->etsImportDone();
 }

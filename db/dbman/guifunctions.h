@@ -26,17 +26,26 @@ public:
     bool requestSetItems(const ps_items_map& map);
     bool requestSetUsers(const ps_users_map& map);
     // Sends map; when the import sends it, etsImportDone follows once the
-    // item store holds exactly its keys.
+    // core has answered this very map and the item store holds exactly its
+    // keys, never at once.
     void updateItems(const ps_items_map& map, bool etsImport);
     void replaceItems(const ps_items_map& map);
     void onProcessItemsChanged(const QJsonObject& json);
-    // After every item change: ends a pending import when the store now
-    // holds exactly the imported keys.
+    // After every item change: ends a pending import once its answer came
+    // and the store holds exactly the imported keys.
     void checkImportDone();
 
 private:
+    // Serialises and sends map; its JSON goes to sent when given.
+    bool sendItems(const ps_items_map& map, QJsonObject* sent);
+    void awaitImport(const QJsonObject& sent);
+    // Whether an item section the core reported holds every item of the
+    // pending import with the values sent.
+    bool answersImport(const QJsonObject& report) const;
+
     DbMan* m_owner;
-    // The keys the import sent, while its answer is awaited.
-    QSet<QString> m_importKeys;
+    // The item map the import sent, while its answer is awaited.
+    QJsonObject m_importItems;
     bool m_importPending = false;
+    bool m_importAnswered = false;
 };

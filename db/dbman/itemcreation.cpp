@@ -402,8 +402,15 @@ bool DbManItems::waitForItem(const QString& key)
 {
     ItemStore* store = m_owner->item_store();
     QPointer<ItemModel> model = store ? store->getModel() : nullptr;
-    return waitForKeys(m_owner, [model]() { return model ? &model->pendingSetKeys : nullptr; }, QStringList { key },
-        QStringLiteral("autoCreateItems"));
+    DbMan* owner = m_owner;
+    // A rebuilt store has another model: the wait on this one fails.
+    return waitForKeys(
+        m_owner,
+        [owner, model]() {
+            ItemStore* now = owner->item_store();
+            return model && now && now->getModel() == model ? &model->pendingSetKeys : nullptr;
+        },
+        QStringList { key }, QStringLiteral("autoCreateItems"));
 }
 
 QStringList DbManItems::failCreation(

@@ -491,6 +491,18 @@ bool DbManLocalFiles::deleteJsonFiles(const QString& folder)
     return all;
 }
 
+bool DbManLocalFiles::resetProjectInUse()
+{
+    const QString folder = currentDeviceFolder();
+    if (folder.isEmpty()) {
+        qWarning().noquote() << "Project not reset: the device key" << m_owner->device_key()
+                             << "names no folder under" << m_owner->conf_root();
+        return false;
+    }
+    qInfo().noquote() << "Resetting the project in" << folder;
+    return deleteJsonFiles(folder);
+}
+
 // --- devices
 
 bool DbManLocalFiles::addDevice(const QString& key, Device* device)

@@ -60,6 +60,13 @@ public:
     bool writeTextFile(const QString& text, const QString& path);
     // Removes the "*.json" files directly in folder; false when one stayed.
     bool deleteJsonFiles(const QString& folder);
+    // The answer YES to "Database incompatible!": empties the project in
+    // use, the folder of the manager's device key (a paired or offline
+    // device's own folder as well as "0"), never another. False, with nothing
+    // deleted, when the key names no folder; false when a file stayed.
+    bool resetProjectInUse();
+    // That folder, with a trailing "/"; empty when the key names none.
+    QString projectInUseFolder() const { return currentDeviceFolder(); }
 
     bool readUserPref() { return readConfigFile(UserPrefFile); }
     bool readFavorites() { return readConfigFile(FavoritesFile); }

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <optional>
+
 class NotificationsModel;
 class RtNotificationsModel;
 
@@ -29,6 +31,13 @@ class STORES_EXPORT NotifyStore : public QObject
     // Views and the serializer write through the comparing writer;
     // setEnabled is the database manager's, which always announces.
     Q_PROPERTY(bool enabled READ getEnabled WRITE writeEnabled NOTIFY enabledChanged)
+    // How many raised notifications the core keeps. No view edits them, but
+    // the project sent back or exported must carry them as they came: each is
+    // written only when the section held it.
+    Q_PROPERTY(int maxSysNotification READ getMaxSysNotification WRITE setMaxSysNotification STORED
+            hasMaxSysNotification)
+    Q_PROPERTY(int maxUserNotification READ getMaxUserNotification WRITE setMaxUserNotification STORED
+            hasMaxUserNotification)
     Q_PROPERTY(NotificationsModel* model READ getModel NOTIFY modelChanged STORED false)
     Q_PROPERTY(RtNotificationsModel* rtModel READ getRtModel NOTIFY rtModelChanged STORED false)
     Q_PROPERTY(database::persistent::objects::ps_object_notify_t* currentNotification READ
@@ -53,6 +62,13 @@ public:
     // reported it, and the views follow the report.
     void setEnabled(bool enabled);
     void writeEnabled(bool enabled);
+
+    int getMaxSysNotification() const { return m_maxSys.value_or(25); }
+    void setMaxSysNotification(int count) { m_maxSys = count; }
+    bool hasMaxSysNotification() const { return m_maxSys.has_value(); }
+    int getMaxUserNotification() const { return m_maxUser.value_or(25); }
+    void setMaxUserNotification(int count) { m_maxUser = count; }
+    bool hasMaxUserNotification() const { return m_maxUser.has_value(); }
 
     NotificationsModel* getModel() const { return m_model; }
     RtNotificationsModel* getRtModel() const { return m_rtModel; }
@@ -137,6 +153,8 @@ private:
     void setCurrent(database::persistent::objects::ps_object_notify_t* notification);
 
     bool m_enabled = false;
+    std::optional<int> m_maxSys;
+    std::optional<int> m_maxUser;
     rt_notify_map m_rtSystem;
     rt_notify_map m_rtUser;
     RtListState m_systemState;

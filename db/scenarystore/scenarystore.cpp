@@ -15,11 +15,6 @@ using database::persistent::objects::ps_object_t;
 
 namespace {
 
-// The core hands out small decimal ids; a project file with one huge id must
-// not make the pool list every number below it. Gaps above this are never
-// reused, which costs nothing: the counter still moves past every id.
-constexpr qint64 kPooledGapLimit = 1000;
-
 // A key read as a number, 0 when it is none.
 qint64 sceneNumber(const QString& key)
 {
@@ -52,7 +47,7 @@ void ScenaryStore::onObjects_listChanged(const ps_scenary_map& map)
     }
     // Appended without looking at the pool: ids handed out but never used
     // become free again with a new map.
-    const qint64 lastGap = std::min(m_idCounter - 1, kPooledGapLimit);
+    const qint64 lastGap = std::min(m_idCounter - 1, stores::kFreeKeyGapLimit);
     for (qint64 id = 1; id <= lastGap; ++id) {
         const QString key = QString::number(id);
         if (!map.contains(key))

@@ -3,6 +3,9 @@
 #include <QAbstractItemModel>
 #include <QMetaProperty>
 #include <QQmlEngine>
+#include <QSet>
+
+#include <limits>
 
 namespace stores {
 
@@ -21,10 +24,22 @@ void releaseLater(QObject* object)
 
 QString largestKeyPlusOne(const QStringList& keys)
 {
-    int largest = 0;
-    for (const QString& key : keys)
-        largest = qMax(largest, key.toInt());
-    return QString::number(largest + 1);
+    qint64 largest = 0;
+    for (const QString& key : keys) {
+        bool ok = false;
+        const qint64 number = key.toLongLong(&ok);
+        if (ok)
+            largest = qMax(largest, number);
+    }
+    if (largest < std::numeric_limits<qint64>::max())
+        return QString::number(largest + 1);
+    // Nothing lies above: the first positive number no key spells. There are
+    // fewer keys than numbers, so the search ends within keys.size() + 1.
+    const QSet<QString> taken(keys.cbegin(), keys.cend());
+    qint64 candidate = 1;
+    while (taken.contains(QString::number(candidate)))
+        ++candidate;
+    return QString::number(candidate);
 }
 
 long long leadingNumber(const QString& text)

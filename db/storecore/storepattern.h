@@ -39,8 +39,17 @@ T* lookup(const QMap<QString, T*>& map, const QString& key)
 }
 
 // The largest decimal key plus one, as text: "1" for no keys; a key that is
-// no number counts as 0, and a freed key is never reused.
+// no positive number counts as 0, and a freed key is never reused. Counted in
+// 64 bits, so "2147483647" is followed by "2147483648"; when even that cannot
+// go higher, the smallest positive key not in keys. Never zero or negative.
 STORES_EXPORT QString largestKeyPlusOne(const QStringList& keys);
+
+// How far below the largest key the key-map models and the scene store look
+// for unused numbers to hand out again. The core hands out small keys; a
+// project with one huge key must not make the free list spell every number
+// below it. Gaps above the limit are never reused, which costs nothing: the
+// counter still moves past every key.
+constexpr qint64 kFreeKeyGapLimit = 1000;
 
 // A key's number as a text-to-int conversion reads its leading digits:
 // "07" is 7, "12a" is 12, a text without digits 0. Free keys and pooled

@@ -155,12 +155,15 @@ void ItemModel::setObjectsList(ps_items_map* map)
         }
     }
     // Rebuilt, not added to: the store binds again on every change of its
-    // map, and an index must never stand in the pool twice.
+    // map, and an index must never stand in the pool twice. An index handed
+    // out for an item the core has not sent yet stays out of the pool, or
+    // the next element would get the same datapoints.
     for (int index : qAsConst(held))
         m_nextBaosIndex = std::max(m_nextBaosIndex, index + 1);
+    m_handedOutBaos.subtract(held);
     m_baosIndexPool.clear();
     for (int index = 1; index < m_nextBaosIndex; ++index) {
-        if (!held.contains(index))
+        if (!held.contains(index) && !m_handedOutBaos.contains(index))
             m_baosIndexPool.append(QString::number(index));
     }
 }
@@ -208,6 +211,7 @@ void ItemModel::clear()
         return;
     clearAll();
     m_baosIndexPool.clear();
+    m_handedOutBaos.clear();
     m_nextBaosIndex = 1;
 }
 
@@ -292,6 +296,7 @@ QSet<int> ItemModel::heldBaosIndexes() const
 void ItemModel::syncBaosIndexes()
 {
     const QSet<int> held = heldBaosIndexes();
+    m_handedOutBaos.subtract(held);
     int top = 0;
     for (int index : held) {
         m_baosIndexPool.removeAll(QString::number(index));
@@ -334,6 +339,8 @@ QStringList ItemModel::getNextBaosIndexes(int count, bool usePool, QStringList l
     }
     while (result.size() < count)
         result.append(QString::number(m_nextBaosIndex++));
+    for (const QString& index : qAsConst(result))
+        m_handedOutBaos.insert(index.toInt());
     return result;
 }
 

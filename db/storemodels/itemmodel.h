@@ -43,7 +43,7 @@ public:
 
     // Binds the model to the store's map. Every binding starts from the new
     // map: its rows, its free keys and the BAOS indexes none of its items
-    // names.
+    // names, less the indexes handed out and not yet named.
     void setObjectsList(ps_items_map* map);
 
     Q_INVOKABLE ItemModel* createObject() const;
@@ -54,8 +54,8 @@ public:
     Q_INVOKABLE int count() const { return rowCount(); }
     Q_INVOKABLE database::persistent::objects::ps_object_item_t* get(int index) const;
     Q_INVOKABLE void set(int index, const QVariant& value, int role);
-    // Also empties the BAOS index pool and restarts its numbering; the
-    // pending keys stay.
+    // Also empties the BAOS index pool, forgets the indexes handed out and
+    // restarts their numbering; the pending keys stay.
     Q_INVOKABLE void clear();
     Q_INVOKABLE void updateItem(int index) { refreshRow(index); }
     Q_INVOKABLE QModelIndex getIndexByKey(const QString& key) const;
@@ -106,4 +106,7 @@ private:
 
     int m_nextBaosIndex = 1;
     QStringList m_baosIndexPool;
+    // Indexes getNextBaosIndexes gave that no item of the map names yet:
+    // kept off the pool until an item names them or the model is cleared.
+    QSet<int> m_handedOutBaos;
 };

@@ -8,15 +8,16 @@
 #include <QMetaProperty>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
 
 // The number a key spells in plain decimal ("12"), or 0 for any other text
-// ("012", "+12", "12a", "").
-int canonicalNumber(const QString& key)
+// ("012", "+12", "12a", "") and for a key too long to count in 64 bits.
+qint64 canonicalNumber(const QString& key)
 {
-    return int(datamodels::plainKeyNumber(key, 9));
+    return datamodels::plainKeyNumber(key, 18);
 }
 
 } // namespace
@@ -44,6 +45,9 @@ QString KeyMapModelBase::getNextId()
     }
     while (mapContains(id))
         id = QString::number(m_nextId++);
+    // Until an object arrives under it, a binding of another map must not
+    // offer the id again: the core may still be creating that object.
+    m_handedOut.insert(id);
     return id;
 }
 
@@ -63,8 +67,11 @@ void KeyMapModelBase::objectLeaving(const QString&, QObject*) { }
 
 void KeyMapModelBase::raiseCounterPast(const QString& key)
 {
-    const int value = key.toInt();
-    if (value >= m_nextId)
+    // Counted in 64 bits: a key "2147483647" must be followed by
+    // "2147483648", never by a negative key.
+    bool ok = false;
+    const qint64 value = key.toLongLong(&ok);
+    if (ok && value >= m_nextId && value < std::numeric_limits<qint64>::max())
         m_nextId = value + 1;
 }
 
@@ -77,32 +84,45 @@ void KeyMapModelBase::addFree(const QString& key)
 void KeyMapModelBase::bindKeys()
 {
     // A store binds its model again whenever its map is replaced: the rows
-    // are those of the new map, never the old keys twice.
+    // and the free ids are those of the new map, never the old ones.
     m_keys.clear();
+    m_freeIds.clear();
     const QStringList keys = mapKeys();
     m_keys.reserve(keys.size());
     for (const QString& key : keys) {
         m_keys.append(key);
         raiseCounterPast(key);
+        m_handedOut.remove(key);
+        m_held.remove(key);
     }
-    // The numbers below the counter that no key spells, and that are not
-    // free already, become free.
-    std::vector<bool> taken(size_t(m_nextId), false);
-    auto mark = [&taken](const QString& key) {
-        const int value = canonicalNumber(key);
-        if (value > 0 && value < int(taken.size()))
+    // The unused numbers below the counter become free, up to the limit: a
+    // single huge key must not make the list spell every number below it.
+    // Ids handed out or held for the core stay out.
+    const qint64 lastGap = std::min(m_nextId - 1, stores::kFreeKeyGapLimit);
+    std::vector<bool> taken(size_t(lastGap + 1), false);
+    auto mark = [&taken, lastGap](const QString& key) {
+        const qint64 value = canonicalNumber(key);
+        if (value > 0 && value <= lastGap)
             taken[size_t(value)] = true;
     };
     for (const QString& key : keys)
         mark(key);
-    for (const QString& key : qAsConst(m_freeIds))
+    for (const QString& key : qAsConst(m_handedOut))
         mark(key);
-    for (int n = 1; n < m_nextId; ++n) {
+    for (const QString& key : qAsConst(m_held))
+        mark(key);
+    for (qint64 n = 1; n <= lastGap; ++n) {
         if (!taken[size_t(n)])
             m_freeIds.append(QString::number(n));
     }
     for (const QString& key : keys)
         objectBound(key, mapObject(key));
+}
+
+void KeyMapModelBase::holdId(const QString& key)
+{
+    m_freeIds.removeAll(key);
+    m_held.insert(key);
 }
 
 QString KeyMapModelBase::appendObject(QObject* object, const QString& requestedKey)
@@ -112,6 +132,8 @@ QString KeyMapModelBase::appendObject(QObject* object, const QString& requestedK
         key = getNextId();
     else
         m_freeIds.removeAll(key);
+    m_handedOut.remove(key);
+    m_held.remove(key);
 
     const int existing = m_keys.indexOf(key);
     if (existing < 0) {
@@ -171,6 +193,8 @@ void KeyMapModelBase::clearAll()
     }
     m_keys.clear();
     m_freeIds.clear();
+    m_handedOut.clear();
+    m_held.clear();
     m_nextId = 1;
     endRemoveRows();
 }

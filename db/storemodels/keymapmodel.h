@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -12,7 +13,8 @@
 // decimal key to an object: the model is bound to the store's own map and
 // edits it in place, so store and model always see one map. Rows follow a key
 // list (map order at binding, appended rows at the end); new keys come from a
-// counter above every key seen and a list of free keys.
+// 64-bit counter above every key seen and a list of free keys (the unused
+// numbers up to stores::kFreeKeyGapLimit, and keys removed since).
 //
 // Objects the model takes out of the map (removed, replaced, cleared) are
 // released with deleteLater: a view may still hold them.
@@ -34,9 +36,9 @@ public:
     QStringList freeIds() const { return m_freeIds; }
     // Takes key off the free keys: its object left the map only for a
     // while (the core still holds it and may send it back), so a new object
-    // must not take the key meanwhile.
-    void holdId(const QString& key) { m_freeIds.removeAll(key); }
-    int nextIdCounter() const { return m_nextId; }
+    // must not take the key meanwhile, nor after a binding of another map.
+    void holdId(const QString& key);
+    qint64 nextIdCounter() const { return m_nextId; }
 
 protected:
     explicit KeyMapModelBase(QObject* parent = nullptr);
@@ -56,8 +58,9 @@ protected:
     // Called for an object about to leave the map through remove or clear.
     virtual void objectLeaving(const QString& key, QObject* object);
 
-    // Rebuilds the key list from the bound map, raises the counter past every
-    // numeric key and lists the numbers below it that no key uses as free.
+    // Rebuilds the key list and the free keys from the bound map: raises the
+    // counter past every numeric key and lists the numbers below it (up to
+    // the limit) that no key uses and that were neither handed out nor held.
     void bindKeys();
     // Appends object under key (an empty key takes getNextId()). A key the
     // key list already holds is a replacement: its row moves to the end and
@@ -66,7 +69,8 @@ protected:
     QString appendObject(QObject* object, const QString& key);
     // Removes a row: its key becomes free, its object is released later.
     bool removeAt(int index);
-    // Removes every row and object; numbering starts again at 1.
+    // Removes every row and object; numbering starts again at 1 and the ids
+    // handed out or held are forgotten.
     void clearAll();
     QObject* objectAt(int row) const;
     // Writes the property named by the role's name on the row's object.
@@ -81,8 +85,13 @@ private:
     void addFree(const QString& key);
 
     QVector<QString> m_keys;
-    int m_nextId = 1;
+    qint64 m_nextId = 1;
     QStringList m_freeIds;
+    // Ids getNextId gave that no object has taken yet, and ids held for an
+    // object the core still has: kept off the free keys until the key enters
+    // the map or the model is cleared.
+    QSet<QString> m_handedOut;
+    QSet<QString> m_held;
 };
 
 // The typed half: the map of T* the model is bound to.

@@ -209,6 +209,7 @@ void NetMan::initialize(int mode, bool demo, QString index, QString configRootPa
     m_hostAddress = host_address;
     m_coreRefused = false;
     m_offlineProgDownloadRequested = false;
+    m_offlineProgDownloadSent = QJsonObject();
     m_offlineProgDischargeRequested = false;
 
     const bool client = mode == NET_MAN_MODE_CLIENT;

@@ -522,6 +522,8 @@ private:
     bool m_offlineProgPending = false;
     int m_connectStatus = -1;
     bool m_offlineProgDownloadRequested = false;
+    // The database the download sent; its echo is the core's acceptance.
+    QJsonObject m_offlineProgDownloadSent;
     bool m_offlineProgDischargeRequested = false;
     database::database_t* m_database = nullptr;
     comunication::protoclient_t* m_protoclient = nullptr;

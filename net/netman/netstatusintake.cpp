@@ -4,6 +4,7 @@
 #include "netconnection.h"
 #include "netman.h"
 
+#include <database/base/request.h>
 #include <database/database.h>
 #include <datamodels/connectivitymodel.h>
 #include <libmosquittoproto/protoclient.h>
@@ -81,8 +82,19 @@ void NetStatusIntake::persistentStatus(QJsonObject packet)
                     .arg(topic));
             return;
         }
+        // The core accepts the upload by answering with the database it was
+        // sent. Any other whole database (another client's load, a late
+        // answer to the ready announcement, a refused upload) is no success,
+        // and applying it would overwrite the changes not yet downloaded.
+        if (packet.value(QStringLiteral("payload")).toObject() != m.m_offlineProgDownloadSent) {
+            TLOGF(LOG_WARNING, function,
+                QStringLiteral("Whole database not applied: it is not the core's acceptance of the offline "
+                               "download"));
+            return;
+        }
         m.m_offlineProgPending = false;
         m.m_offlineProgDownloadRequested = false;
+        m.m_offlineProgDownloadSent = QJsonObject();
         m.m_timerOfflineProgDownload->stop();
         emit m.processOfflineProgDownloadSuccess();
     }
@@ -181,10 +193,17 @@ bool NetStatusIntake::checkVersions(const QJsonObject& packet)
 
 void NetStatusIntake::downloadOfflineProg()
 {
+    database::persistent::persistent_t* persistent = m.m_database->getPersistent();
+    // What the request carries, so that the core's answer can be recognised.
+    m.m_offlineProgDownloadSent = database::base::takeObjectPayload(persistent->getData()).toObject();
     m.m_offlineProgDownloadRequested = true;
     m.m_timerOfflineProgDownload->start(m.m_timings.offlineDownloadAnswerMs);
-    database::persistent::persistent_t* persistent = m.m_database->getPersistent();
-    persistent->requestSetDB(persistent->getData());
+    if (persistent->requestSetDB(persistent->getData()))
+        return;
+    TLOGF(LOG_ERROR, QStringLiteral("onRequestDownloadOfflineProg"),
+        QStringLiteral("The offline changes could not be sent to the core"));
+    m.m_timerOfflineProgDownload->stop();
+    downloadTimedOut();
 }
 
 void NetStatusIntake::dischargeOfflineProg()
@@ -197,10 +216,14 @@ void NetStatusIntake::downloadTimedOut()
     if (!m.m_offlineProgDownloadRequested)
         return;
     m.m_offlineProgDownloadRequested = false;
+    m.m_offlineProgDownloadSent = QJsonObject();
+    // While the core is offline nobody could answer the question; its next
+    // whole database, once it is back, asks again.
+    const bool online = coreOnline(m.m_connectStatus);
     TLOGF(LOG_WARNING, QStringLiteral("onRequestDownloadOfflineProg"),
-        QStringLiteral(
-            "The core did not answer the download of the offline changes within %1 ms; asking again")
-            .arg(m.m_timings.offlineDownloadAnswerMs));
-    if (m.m_offlineProgPending)
+        QStringLiteral("The core did not accept the download of the offline changes within %1 ms; %2")
+            .arg(m.m_timings.offlineDownloadAnswerMs)
+            .arg(online ? QStringLiteral("asking again") : QStringLiteral("asking again once it is online")));
+    if (m.m_offlineProgPending && online)
         emit m.processOfflineProgPrompt();
 }

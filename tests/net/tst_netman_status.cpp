@@ -254,27 +254,51 @@ private slots:
             "status/DB/persistent/general", coreProject(QJsonValue::Undefined, "Part").value("general")));
         QCOMPARE(success.count(), 0);
         QCOMPARE(description(*netman), local);
-        netman->onDatabasePersistentStatus(statusPacket(WHOLE, coreProject(QJsonValue::Undefined, "Answer")));
+        // A whole project that is not the one sent (the core refused it and
+        // another client loaded its own): no success, and the local changes stay.
+        netman->onDatabasePersistentStatus(statusPacket(WHOLE, coreProject(QJsonValue::Undefined, "Other")));
+        QCOMPARE(success.count(), 0);
+        QCOMPARE(description(*netman), local);
+        // The core accepts by answering with the project it was sent.
+        const QJsonObject sent = published.first().first().toJsonObject().value("payload").toObject();
+        netman->onDatabasePersistentStatus(statusPacket(WHOLE, sent));
         QCOMPARE(success.count(), 1);
-        QCOMPARE(description(*netman), QStringLiteral("Answer"));
+        QCOMPARE(description(*netman), local);
         netman->onDatabasePersistentStatus(statusPacket(WHOLE, coreProject(QJsonValue::Undefined, "Later")));
         QCOMPARE(success.count(), 1);
         QCOMPARE(prompts.count(), 3);
         QCOMPARE(description(*netman), QStringLiteral("Later"));
     }
 
+    // Unanswered, the question comes back; but nobody can answer it while the
+    // core is offline, so it then waits for the core's next whole project.
+    void aDownloadWithoutAnswerAsksAgain_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("core online") << true;
+        QTest::newRow("core gone offline meanwhile") << false;
+    }
     void aDownloadWithoutAnswerAsksAgain()
     {
+        QFETCH(bool, online);
         ConfigRoot root;
         auto netman = clientWithCoreOnline(root, true);
         QVERIFY(netman);
         QSignalSpy prompts(netman.get(), &NetMan::processOfflineProgPrompt);
         QSignalSpy success(netman.get(), &NetMan::processOfflineProgDownloadSuccess);
         netman->onRequestDownloadOfflineProg();
-        QTRY_COMPARE_WITH_TIMEOUT(prompts.count(), 1, WAIT_MS);
+        if (online) {
+            QTRY_COMPARE_WITH_TIMEOUT(prompts.count(), 1, WAIT_MS);
+        } else {
+            netman->onServerPresentation("server@core", "all", false, QJsonObject());
+            QVERIFY(netman->getConnectStatus() != ConnectivityModel::CONNECTIVITY_STATUS_CONNECTED_LOCAL);
+            QTest::qWait(fastTimings().offlineDownloadAnswerMs * 2);
+            QCOMPARE(prompts.count(), 0);
+            netman->onServerPresentation("server@core", "all", true, QJsonObject());
+        }
         netman->onDatabasePersistentStatus(statusPacket(WHOLE, coreProject(QJsonValue::Undefined, "Core")));
         QCOMPARE(success.count(), 0);
-        QCOMPARE(prompts.count(), 2);
+        QCOMPARE(prompts.count(), online ? 2 : 1);
     }
 
     void dischargeOfOfflineChanges()

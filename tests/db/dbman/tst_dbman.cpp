@@ -498,6 +498,29 @@ private slots:
         QCOMPARE(errors.count(), 1);
     }
 
+    // A whole item map rebuilds the store while a wait runs: the new model
+    // knows nothing of the keys, and the wait fails at once with its message.
+    void waitOnAReplacedModelFails_data()
+    {
+        QTest::addColumn<bool>("removal");
+        QTest::newRow("deletion") << true;
+        QTest::newRow("arrival") << false;
+    }
+    void waitOnAReplacedModelFails()
+    {
+        QFETCH(bool, removal);
+        db->createDatabase(QJsonObject());
+        netman->setAnswering(false);
+        db->setResponseTimeout(4000);
+        QSignalSpy errors(db, &DbMan::dbError);
+        QTimer::singleShot(50, this, [this] { db->createItemStore(QJsonObject()); });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!(removal ? db->deleteItemsWaitResponse({ "7" }) : db->getItemsWaitResponse({ "7" })));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(errors.count(), 1);
+    }
+
     void nestedWaitEndsOnItsOwnKeys()
     {
         db->createDatabase(QJsonObject());

@@ -158,9 +158,9 @@ private slots:
                 QVERIFY(itemOf(db, lamp));
                 QCOMPARE(itemOf(db, lamp)->getName(), "Hall.Lamp - " + onOffName(db, "11"));
                 QCOMPARE(itemOf(db, lamp)->getId_driver(), QString("drivers/driver_baos/bus/1"));
-                // Nothing names the shared item once neither keeps it.
-                QCOMPARE(sent.itemKeys(true).contains("5"), !lightKeeps);
-                QCOMPARE(itemOf(db, "5") != nullptr, lightKeeps);
+                // The shared item stays even when neither element keeps it.
+                QCOMPARE(sent.itemKeys(true), QStringList());
+                QVERIFY(itemOf(db, "5"));
             });
         };
         QTest::newRow("shared item: the element its name names keeps it")
@@ -207,13 +207,17 @@ private slots:
                });
 
         // --- Orphans
-        QTest::newRow("an item nothing names is removed")
-            << withItem9("Unused").json() << none << Verify([](DbMan* db, const Sent& sent) {
+        // Items made on the datapoint page or by the ETS import wait there
+        // until the user links them.
+        QTest::newRow("an item nothing names is kept and nothing is sent")
+            << withItem9("Unused").json() << none << nothingSent();
+        QTest::newRow("an item nothing names stays in the map sent for a repaired name")
+            << withItem9("Unused").item("5", "Kitchen light").json() << none
+            << Verify([](DbMan* db, const Sent& sent) {
                    QCOMPARE(sent.items.count(), 1);
-                   QVERIFY(!sent.items.first().first().toJsonObject().contains("9"));
-                   QCOMPARE(sent.itemKeys(true), QStringList({ "9" }));
-                   QVERIFY(!itemOf(db, "9"));
-                   QVERIFY(itemOf(db, "5"));
+                   QVERIFY(sent.items.first().first().toJsonObject().contains("9"));
+                   QCOMPARE(sent.itemKeys(true), QStringList());
+                   QVERIFY(itemOf(db, "9"));
                });
         const QJsonObject step { { "id", "9" }, { "type", "@item" }, { "value", "1" }, { "order", 1 } };
         QTest::newRow("named by a scene step")

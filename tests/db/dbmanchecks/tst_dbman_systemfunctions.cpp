@@ -15,6 +15,7 @@
 #include <storemodels/usersmodel.h>
 
 #include <database/definition/type_smartbutton_state.h>
+#include <jsonserializer/qjsonserializer.h>
 #include <database/persistent/objects/elements/psoe_pres_sim.h>
 #include <database/persistent/objects/elements/psoe_scenario.h>
 
@@ -285,6 +286,35 @@ private slots:
 
         // An item map of the check is no import.
         db->updateItems(db->item_store()->getObjects_list());
+        core->settle();
+        QCOMPARE(done.count(), 1);
+    }
+
+    // "Update only" where every address is known already: the store holds the
+    // import's keys before it is sent, yet only the core's answer ends it.
+    void importUpdatesEndOnItsOwnAnswer()
+    {
+        QVERIFY(startWith(kitchen()
+                              .item("9", "Old import", "7", "8")
+                              .set({ "rules", "objects_list", "1" }, QJsonObject { { "when_", "@item[9] > 1" } })
+                              .json()));
+        QSignalSpy done(db, &DbMan::etsImportDone);
+        const QJsonObject before
+            = db->serializer()->serialize(QVariant::fromValue(db->item_store()->getObjects_list())).toObject();
+        ps_items_map update;
+        for (const QString key : { "5", "9" }) {
+            ps_object_item_t* copy = db->item_store()->createItemFrom(db->item_store()->getInstanceByKey(key));
+            copy->setParent(db);
+            update.insert(key, copy);
+        }
+        update.value("9")->setProperty("name", QString("Renamed import"));
+        db->updateItems(update, true);
+        QCOMPARE(done.count(), 0);
+        // A report that answers another request does not end it.
+        db->onProcessItemsChanged(before);
+        QCOMPARE(done.count(), 0);
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(db->item_store()->getInstanceByKey("9")->getName(), QString("Renamed import"));
         core->settle();
         QCOMPARE(done.count(), 1);
     }

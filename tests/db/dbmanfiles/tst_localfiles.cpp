@@ -632,6 +632,35 @@ private slots:
         QCOMPARE(filetest::readBytes(path), QByteArray("jpg"));
     }
 
+    // "Database incompatible!" answered YES while a paired device is in use:
+    // only that device's project goes, the local one stays.
+    void resetEmptiesTheProjectInUseOnly_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("local project") << "0" << true;
+        QTest::newRow("paired device") << "3" << true;
+        QTest::newRow("no folder name") << "../0" << false;
+    }
+    void resetEmptiesTheProjectInUseOnly()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, reset);
+        Fixture f;
+        for (const QString index : { "0", "3" }) {
+            QVERIFY(writeBytes(f.deviceFolder(index) + "database_persistent.json", "{}"));
+            QVERIFY(writeBytes(f.deviceFolder(index) + "favorites.json", "{}"));
+        }
+        f.dbman.setDevice_key(key);
+        DbManLocalFiles files(&f.dbman);
+        QCOMPARE(files.resetProjectInUse(), reset);
+        for (const QString index : { "0", "3" }) {
+            const bool emptied = reset && index == key;
+            QCOMPARE(QFileInfo::exists(f.deviceFolder(index) + "database_persistent.json"), !emptied);
+            QCOMPARE(QFileInfo::exists(f.deviceFolder(index) + "favorites.json"), !emptied);
+        }
+    }
+
     void deleteJsonFilesLeavesEverythingElse()
     {
         Fixture f;

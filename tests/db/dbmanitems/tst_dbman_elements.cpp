@@ -122,6 +122,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s.item("3")->getTypeformat(), QStringLiteral("010"), netmantest::WAIT_MS);
     }
 
+    // Thermostats with their offset off keep an offset range (as the demo's
+    // 33 and 53 do); the editor then sends the range empty.
+    void thermostatOffsetRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("offsetOn");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("kept"); // empty: the stored range
+
+        QTest::newRow("33 saved unchanged") << "33" << false << QStringList() << QStringList();
+        QTest::newRow("53 saved unchanged") << "53" << false << QStringList() << QStringList();
+        QTest::newRow("off with a range typed") << "33" << false << QStringList { "1", "-4", "4" }
+                                                << QStringList { "1", "-4", "4" };
+        QTest::newRow("switched on with a new range") << "53" << true << QStringList { "1", "-4", "4" }
+                                                      << QStringList { "1", "-4", "4" };
+    }
+
+    void thermostatOffsetRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, offsetOn);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, kept);
+        const int offsetFlag = 0x20000000;
+
+        const auto thermostat = [](const QString& name, const QStringList& range) {
+            return element("psoe_thermostat", name, { "1" }, 0x100001f, {},
+                { { "offset_par", QJsonArray::fromStringList(range) } });
+        };
+        Session s;
+        QVERIFY(s.start(project({ { "1", room("Living", { "33", "53" }) },
+                                    { "33", thermostat("Heating", { "0.5", "-2", "2" }) },
+                                    { "53", thermostat("Floor", { "0.5", "-3", "3" }) } },
+            {})));
+        const QStringList stored = s.stored(key)->property("offset_par").toStringList();
+        QCOMPARE(stored.size(), 3);
+        QVERIFY(!s.stored(key)->getFlag(offsetFlag));
+        ps_object_element_t* copy = s.copyOf(key);
+        copy->setProperty("offset_par", sent);
+        if (offsetOn)
+            copy->setProperty("flags", copy->getFlags() | offsetFlag);
+        s.db->updateElement(key, copy->getTypeEnum(), copy);
+        QCOMPARE(s.stored(key)->getFlag(offsetFlag), offsetOn);
+        QCOMPARE(s.stored(key)->property("offset_par").toStringList(), kept.isEmpty() ? stored : kept);
+    }
+
     void typeChangeDeletesTheOldItemsItNoLongerNames()
     {
         Session s;

@@ -127,11 +127,22 @@ void TstNotifyStore::demoLoadsAndWritesBack()
         QCOMPARE(notification->parent(), store.get());
     QCOMPARE(store->getNotificationNameByKey("2"), QString("Smoke alarm"));
 
-    // The store keeps no limits of the core's lists; everything else goes back as it came.
-    QJsonObject expected = section;
-    expected.remove("maxSysNotification");
-    expected.remove("maxUserNotification");
-    QCOMPARE(database::utility::serializer().serializeObject(QVariant::fromValue(store.get())), expected);
+    // Everything goes back as it came, the limits of the core's lists too.
+    QVERIFY(section.contains("maxSysNotification") && section.contains("maxUserNotification"));
+    QCOMPARE(database::utility::serializer().serializeObject(QVariant::fromValue(store.get())), section);
+    QJsonObject limits = section;
+    limits.insert("maxSysNotification", 7);
+    limits.insert("maxUserNotification", 40);
+    std::unique_ptr<NotifyStore> limited(storeFromSection<NotifyStore>(limits));
+    QVERIFY(limited);
+    QCOMPARE(database::utility::serializer().serializeObject(QVariant::fromValue(limited.get())), limits);
+    // A section without them gets none.
+    QJsonObject bare = section;
+    bare.remove("maxSysNotification");
+    bare.remove("maxUserNotification");
+    std::unique_ptr<NotifyStore> unlimited(storeFromSection<NotifyStore>(bare));
+    QVERIFY(unlimited);
+    QCOMPARE(database::utility::serializer().serializeObject(QVariant::fromValue(unlimited.get())), bare);
 
     // The raised notifications, handed over as the database manager does.
     QFile file(":/conf/demo/0/database_realtime.json");
@@ -378,6 +389,11 @@ void TstNotifyStore::createNotificationAndCurrentKey_data()
     QTest::newRow("gap kept") << QStringList { "1", "2", "7" } << "8";
     QTest::newRow("numeric, not text order") << QStringList { "1", "2", "10" } << "11";
     QTest::newRow("key of no number") << QStringList { "abc", "3" } << "4";
+    // Counted in 64 bits: never a negative key.
+    QTest::newRow("largest 32-bit key") << QStringList { "2147483647" } << "2147483648";
+    QTest::newRow("negative key") << QStringList { "-5", "2" } << "3";
+    QTest::newRow("largest 64-bit key: the first free one")
+        << QStringList { "1", "9223372036854775807" } << "2";
 }
 
 void TstNotifyStore::createNotificationAndCurrentKey()

@@ -137,6 +137,7 @@ private slots:
     void indexesOfLaterItemsAreNeverHandedOut();
     void givenUpIndexesReturnWhenNoItemNamesThem();
     void clearEmptiesThePoolOfAFilledModel();
+    void handedOutIndexesOutliveABinding();
     void randomEditsKeepIndexesUnique_data();
     void randomEditsKeepIndexesUnique();
 };
@@ -418,6 +419,35 @@ void TstItemModel::clearEmptiesThePoolOfAFilledModel()
     emptied->getModel()->clear();
     QCOMPARE(sortedNumerically(emptied->getModel()->baosIndexPool()), (QStringList { "1", "2" }));
     QCOMPARE(emptied->getModel()->nextBaosIndex(), 3);
+}
+
+// An element's creation takes indexes, then waits for the core to send its
+// items; a whole-items update meanwhile binds a map without them.
+void TstItemModel::handedOutIndexesOutliveABinding()
+{
+    auto store = storeHolding({ 1, 3 });
+    ItemModel* model = store->getModel();
+    QCOMPARE(model->getNextBaosIndexes(1, true, {}), QStringList { "2" }); // from the pool
+    QCOMPARE(model->getNextBaosIndexes(2, false, {}), (QStringList { "4", "5" })); // from the counter
+
+    ps_items_map update = store->getObjects_list();
+    update.insert("7", newItem(kKnxBus, "9", "", store.get()));
+    store->setObjects_list(update);
+    QVERIFY(model->baosIndexPool().isEmpty());
+    QCOMPARE(model->getNextBaosIndexes(2, true, {}), (QStringList { "6", "7" }));
+
+    // Named by an item that then goes, an index is free again.
+    store->setInstance("2", newItem(kBaosBus, "2", "", nullptr));
+    store->removeInstance("2");
+    QCOMPARE(model->baosIndexPool(), QStringList { "2" });
+    update = store->getObjects_list();
+    update.remove("7");
+    store->setObjects_list(update);
+    QCOMPARE(model->baosIndexPool(), QStringList { "2" });
+
+    // Clearing forgets what was handed out: numbering starts again.
+    model->clear();
+    QCOMPARE(model->getNextBaosIndexes(1, true, {}), QStringList { "1" });
 }
 
 void TstItemModel::randomEditsKeepIndexesUnique_data()

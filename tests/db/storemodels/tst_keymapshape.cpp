@@ -14,6 +14,7 @@
 #include <devicestore/device.h>
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -40,6 +41,8 @@ struct Shape
     virtual QObject* objectAt(const QString& key) = 0;
     virtual void setSame(const QString& key) = 0; // the object already held, again
     virtual QStringList rows() = 0;
+    virtual QStringList freeIds() = 0;
+    virtual void addBehind(const QString& key) = 0; // into the map, the model not told
 };
 
 template <class Model, class T, class Map>
@@ -72,6 +75,9 @@ struct ShapeOf : Shape
             keys << m.data(m.index(row), keyRole).toString();
         return keys;
     }
+
+    QStringList freeIds() override { return m.freeIds(); }
+    void addBehind(const QString& key) override { map.insert(key, new T(&owner)); }
 
     QObject owner;
     Map map;
@@ -111,6 +117,10 @@ class TstKeyMapShape : public QObject
 private slots:
     void shape_data();
     void shape();
+    void largeKeys_data() { shape_data(); }
+    void largeKeys();
+    void bindingAgainForgetsTheOldFreeIds_data() { shape_data(); }
+    void bindingAgainForgetsTheOldFreeIds();
 };
 
 void TstKeyMapShape::shape_data()
@@ -166,6 +176,70 @@ void TstKeyMapShape::shape()
     s->clear();
     QCOMPARE(s->model()->rowCount(), 0);
     QVERIFY(!s->objectAt("3"));
+    QCOMPARE(s->nextId(), QString("1"));
+}
+
+// A project may carry a key as large as "2147483647": binding it is as quick
+// as binding small keys, and the next key is a positive one.
+void TstKeyMapShape::largeKeys()
+{
+    QFETCH(QString, kind);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<Shape> s = shapeOf(kind);
+    s->bind({ "1", "2147483647" });
+    const qint64 bindMs = clock.elapsed();
+    QVERIFY2(bindMs < 2000, qPrintable(QString("binding took %1 ms").arg(bindMs)));
+    // The unused numbers are listed up to the limit only: "2" to "1000".
+    const QStringList free = s->freeIds();
+    QCOMPARE(free.size(), 999);
+    QCOMPARE(free.first(), QString("2"));
+    QCOMPARE(free.last(), QString("1000"));
+
+    // With every number up to the limit in use the counter goes on past the largest key.
+    s = shapeOf(kind);
+    QStringList keys;
+    for (int n = 1; n <= 1000; ++n)
+        keys << QString::number(n);
+    s->bind(keys << "2147483647");
+    QCOMPARE(s->nextId(), QString("2147483648"));
+    QCOMPARE(s->nextId(), QString("2147483649"));
+
+    // A key past 64 bits moves nothing; the counter stays where small keys put it.
+    s = shapeOf(kind);
+    s->bind({ "1", "99999999999999999999" });
+    QCOMPARE(s->nextId(), QString("2"));
+}
+
+void TstKeyMapShape::bindingAgainForgetsTheOldFreeIds()
+{
+    QFETCH(QString, kind);
+    // The free ids are those of the map bound last.
+    std::unique_ptr<Shape> s = shapeOf(kind);
+    s->bind({ "1", "5" });
+    QCOMPARE(s->freeIds(), (QStringList { "2", "3", "4" }));
+    for (const QString key : { "2", "3", "4" })
+        s->addBehind(key);
+    s->bindAgain();
+    QCOMPARE(s->freeIds(), QStringList());
+    QCOMPARE(s->nextId(), QString("6"));
+
+    // A key handed out whose object has not arrived yet is not offered again
+    // by a binding of a map without it.
+    s = shapeOf(kind);
+    s->bind({ "1", "3" });
+    QCOMPARE(s->nextId(), QString("2"));
+    s->bindAgain();
+    QCOMPARE(s->freeIds(), QStringList());
+    QCOMPARE(s->nextId(), QString("4"));
+    // Once its object came and went, the key is free like any other.
+    s->setNew("2");
+    QVERIFY(s->remove(s->rows().indexOf("2")));
+    s->bindAgain();
+    QCOMPARE(s->freeIds(), QStringList { "2" });
+
+    // Clearing forgets what was handed out.
+    s->clear();
     QCOMPARE(s->nextId(), QString("1"));
 }
 
