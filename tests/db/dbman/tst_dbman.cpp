@@ -23,6 +23,8 @@
 #include <theme/theme.h>
 #include <userstore/userstore.h>
 
+#include <database/persistent/objects/ps_object_user.h>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
@@ -523,6 +525,17 @@ private slots:
         QTest::newRow("deleteUser") << Action([](DbMan* d) { d->deleteUser("3"); }) << "onGuiRequestSetUser";
         QTest::newRow("requestDeleteRtUser") << Action([](DbMan* d) { d->requestDeleteRtUser("u"); }) << "onRequestDeleteUser";
         QTest::newRow("clearNotifications") << Action([](DbMan* d) { d->clearNotifications(true, true); }) << "onGuiRequestClearRtNotifications";
+        // A user record holds a PIN and rights: anyone who may write one may
+        // make themselves the administrator.
+        using database::persistent::objects::ps_object_user_t;
+        QTest::newRow("addUser") << Action([](DbMan* d) { d->addUser(new ps_object_user_t("Eve", -1, "pin")); })
+                                 << "onGuiRequestSetUser";
+        QTest::newRow("updateUser")
+            << Action([](DbMan* d) { d->updateUser("99", new ps_object_user_t("admin", -1, "pin")); })
+            << "onGuiRequestSetUser";
+        QTest::newRow("updateUsers")
+            << Action([](DbMan* d) { d->updateUsers({ { "3", new ps_object_user_t("Lena", -1, "pin", d) } }); })
+            << "onGuiRequestSetUsers";
     }
     void destructiveOperationsNeedTheAdministrator()
     {
