@@ -515,6 +515,51 @@ private slots:
         QVERIFY(db->item_store()->getModel()->pendingSetKeys.isEmpty());
     }
 
+    // Each report of the core replaces the whole list; the objects of the
+    // one before are released, once the views have let go of them.
+    void replacedRealtimeNotificationsAreReleased_data()
+    {
+        QTest::addColumn<bool>("user");
+        QTest::newRow("user notifications") << true;
+        QTest::newRow("system notifications") << false;
+    }
+    void replacedRealtimeNotificationsAreReleased()
+    {
+        QFETCH(bool, user);
+        db->createDatabase(QJsonObject());
+        NotifyStore* store = db->notify_store();
+        QVERIFY(store);
+        auto report = [this, user](const QStringList& keys) {
+            QJsonObject json;
+            for (const QString& key : keys)
+                json.insert(key, QJsonObject { { "name", "1003" }, { "message", "Alarm " + key } });
+            if (user)
+                db->onProcessRtUserNotificationsChanged(json);
+            else
+                db->onProcessRtSystemNotificationsChanged(json);
+        };
+        auto held = [store, user] {
+            QList<QPointer<QObject>> objects;
+            for (QObject* object : user ? store->getRtUserNotifiations() : store->getRtSystemNotifiations())
+                objects << object;
+            return objects;
+        };
+
+        report({ "1700000000", "1700000001" });
+        const QList<QPointer<QObject>> first = held();
+        QCOMPARE(first.size(), 2);
+        report({ "1700000001", "1700000002" });
+        const QList<QPointer<QObject>> second = held();
+        QCOMPARE(second.size(), 2);
+        for (const QPointer<QObject>& object : first)
+            QVERIFY(object); // released later, not at once
+        flushDeletes();
+        for (const QPointer<QObject>& object : first)
+            QVERIFY(!object);
+        for (const QPointer<QObject>& object : second)
+            QVERIFY(object);
+    }
+
     // --- Destructive operations ------------------------------------------------------
 
     void destructiveOperationsNeedTheAdministrator_data()
