@@ -104,19 +104,22 @@ void SceneViews::openOverview(const QVariant& dataPointer)
     }
     const QString id = sceneElement->getScenario_id();
     ScenaryStore* scenes = dbman->scenary_store();
-    // The edit buffer of a sequence has no owner among the lists; it stays
-    // with the step list the action list shows.
-    auto* scene = new Scenario(dbman, element, id, scenes ? scenes->getScenaryByKey(id) : nullptr, nullptr);
+    // The edit buffer of a sequence has no owner among the lists: it is
+    // ours, and goes when the next opening replaces it (or with us).
+    auto* scene = new Scenario(dbman, element, id, scenes ? scenes->getScenaryByKey(id) : nullptr, this);
     QQmlEngine::setObjectOwnership(scene, QQmlEngine::CppOwnership);
-    openActionList(scene);
+    if (openActionList(scene))
+        m_ownScene = scene;
+    else
+        scene->deleteLater();
 }
 
-void SceneViews::openActionList(Scenario* scene)
+bool SceneViews::openActionList(Scenario* scene)
 {
     QObject* actionList = view("Scenario_ActionList.qml", m_actionList);
     if (!actionList) {
         qWarning("showScenarioEdtiorView: the sequence editor is not made; nothing opened");
-        return;
+        return false;
     }
     QObject* previous = qvariant_cast<QObject*>(actionList->property("scenarioPickerList"));
     QObject* pickerList = m_app.createPickerList();
@@ -125,9 +128,15 @@ void SceneViews::openActionList(Scenario* scene)
     actionList->setProperty("steps", QVariant::fromValue<QObject*>(scene->getSteps()));
     actionList->setProperty("element", QVariant::fromValue<QObject*>(scene->getElement()));
     show(actionList);
-    // The step list stays with its edit buffer: only the picker list is ours.
+    // The step list stays with its edit buffer: only the picker list is ours,
+    // and an internal sequence's buffer once the view holds another one.
     if (previous && previous != pickerList)
         previous->deleteLater();
+    if (m_ownScene && m_ownScene != scene) {
+        m_ownScene->deleteLater();
+        m_ownScene = nullptr;
+    }
+    return true;
 }
 
 // --- The application object's member ----------------------------------------------------------

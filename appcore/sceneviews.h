@@ -30,7 +30,8 @@ public:
 
 private:
     void openOverview(const QVariant& dataPointer);
-    void openActionList(Scenario* scene);
+    // False when there is no action list to hand the sequence to.
+    bool openActionList(Scenario* scene);
     QObject* view(const char* file, const QPointer<QObject>& given) const;
     void refuse(const QString& text, const QString& description);
     void show(QObject* view);
@@ -38,4 +39,7 @@ private:
     AppCore& m_app;
     QPointer<QObject> m_overview;
     QPointer<QObject> m_actionList;
+    // The edit buffer made for an internal sequence: no list owns it, so it
+    // is ours until the action list is handed another one.
+    QPointer<Scenario> m_ownScene;
 };

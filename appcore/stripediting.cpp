@@ -92,6 +92,31 @@ bool isVisibleElement(const ps_object_element_t* element)
     return element->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE);
 }
 
+// The rooms of the home level that have pages on the strip, in order. A room
+// with a page keeps it; a room without one gets one only while the room pages
+// hold fewer elements than the display limit, the rule of the first build, so
+// the rooms that build left out stay out when the page stack changes.
+QStringList shownRooms(const QStringList& rooms, ElementStore* store)
+{
+    int placed = 0;
+    for (const QString& key : rooms) {
+        const auto* room = store->getElementByKey<psoe_room>(key);
+        if (room && room->getPagePtr())
+            placed += room->getElement_list().size();
+    }
+    QStringList shown;
+    for (const QString& key : rooms) {
+        const auto* room = store->getElementByKey<psoe_room>(key);
+        if (room && !room->getPagePtr()) {
+            if (placed >= PageStrip::displayLimit)
+                continue;
+            placed += room->getElement_list().size();
+        }
+        shown << key;
+    }
+    return shown;
+}
+
 } // namespace
 
 StripEditing::StripEditing(AppCore& app)
@@ -455,7 +480,7 @@ void StripEditing::onUiUpdatePageStack()
             m_app.hideLoadingScreen(AppCore::LSLID_NOLOCK);
         return;
     }
-    const QStringList rooms = stack.value(homeLevel);
+    const QStringList rooms = shownRooms(stack.value(homeLevel), store);
     QObject* home = m_app.m_swipepages.at(AppCore::PAGE_OFFSET_HOME);
     QQuickItem* grid = gridOf(home);
     if (!grid) {
@@ -569,6 +594,11 @@ void StripEditing::onUiUpdateRoom(const QString& key)
     }
 
     bool roomPage = true;
+    if (level == homeLevel) {
+        position = shownRooms(stack.value(homeLevel), store).indexOf(key);
+        if (position < 0)
+            return; // left without a page by the element limit
+    }
     int index = position + fixedPages;
     if (level == systemLevel) {
         if (key != pluginsRoomKey)

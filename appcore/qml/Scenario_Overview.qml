@@ -68,9 +68,11 @@ Template_RenderingDetail {
             scenarios.removeScenarioAtIndex(index, true)
     }
 
-    // Leaves the editor when the logged-in user loses the scene permission.
+    // Leaves the editor when the logged-in user loses the scene permission,
+    // also while the action list covers the overview: a stack view hides
+    // every page below its top, and the action list must close as well.
     function _checkPermission() {
-        if (!element || !visible)
+        if (!element)
             return
         if (isUserPermissionGranted(ThemeMan.cur_user, CoreUser.USER_PERMISSION_SCENARY, element.auth))
             return
@@ -79,18 +81,24 @@ Template_RenderingDetail {
             return
         var own = -1
         for (var i = stack.depth - 1; i >= 0; --i) {
-            var page = stack.get(i, StackView.DontLoad)
-            if (page === _scenario_overview) {
+            if (stack.get(i, StackView.DontLoad) === _scenario_overview) {
                 own = i
                 break
             }
+        }
+        // Not on the stack: the editor is closed already.
+        if (own < 0)
+            return
+        for (var j = stack.depth - 1; j > own; --j) {
+            var page = stack.get(j, StackView.DontLoad)
             if (page && typeof page.closing === "function")
                 page.closing()
         }
+        // pop(null) would keep the first page, which is the overview here.
         if (own > 0)
             stack.pop(stack.get(own - 1, StackView.DontLoad))
-        else if (own === 0)
-            stack.pop(null)
+        else
+            stack.clear()
     }
 
     onVisibleChanged: _refresh()

@@ -297,6 +297,12 @@ void DbMan::deleteItem(QString key) { emit dbRequestSetItem(key, QJsonObject());
 
 QString DbMan::addUser(ps_object_user_t* object)
 {
+    // A user record holds a PIN and rights: only the administrator writes one.
+    if (refusedWithoutAdmin(QStringLiteral("addUser"))) {
+        if (object)
+            object->deleteLater();
+        return QString();
+    }
     if (!object || !m_user_store)
         return QString();
     if (object->getName().isEmpty())
@@ -310,6 +316,11 @@ QString DbMan::addUser(ps_object_user_t* object)
 
 void DbMan::updateUser(QString key, ps_object_user_t* object)
 {
+    if (refusedWithoutAdmin(QStringLiteral("updateUser"))) {
+        if (object)
+            object->deleteLater();
+        return;
+    }
     m_requests->send(&DbMan::dbRequestSetUser, key, object, "updateUser");
     if (object)
         object->deleteLater();
@@ -691,7 +702,11 @@ void DbMan::updateItems(ps_items_map map, bool etsImport) { m_guifunctions->upda
 void DbMan::replaceItems(const ps_items_map& map) { m_guifunctions->replaceItems(map); }
 void DbMan::requestSetItems(const ps_items_map& map) { m_guifunctions->requestSetItems(map); }
 void DbMan::onProcessItemsChanged(QJsonObject json) { m_guifunctions->onProcessItemsChanged(json); }
-void DbMan::updateUsers(ps_users_map map) { m_guifunctions->requestSetUsers(map); }
+void DbMan::updateUsers(ps_users_map map)
+{
+    if (!refusedWithoutAdmin(QStringLiteral("updateUsers")))
+        m_guifunctions->requestSetUsers(map);
+}
 void DbMan::requestSetUsers(const ps_users_map& map) { m_guifunctions->requestSetUsers(map); }
 
 // --- Scenes, clock, bus drivers, realtime users and notifications ------------------

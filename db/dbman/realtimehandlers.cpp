@@ -20,6 +20,7 @@
 #include <logs/classlogs.h>
 
 #include <QQmlEngine>
+#include <QSet>
 #include <QTimer>
 
 using database::definition::type_smartbutton_state_t;
@@ -40,11 +41,15 @@ template <typename Container> void adopt(const Container& objects, QObject* pare
     }
 }
 
-// Views may still hold the objects a report replaced.
+// Views may still hold the objects a report replaced. Lists and maps alike:
+// both hand out their objects when walked.
 template <typename Container> void release(const Container& objects, const Container& kept)
 {
+    QSet<const QObject*> keep;
+    for (const QObject* object : kept)
+        keep.insert(object);
     for (QObject* object : objects) {
-        if (object && !kept.contains(static_cast<typename Container::value_type>(object)))
+        if (object && !keep.contains(object))
             object->deleteLater();
     }
 }
@@ -243,7 +248,9 @@ void DbManRealtime::onProcessRtUserNotificationsChanged(const QJsonObject& json)
     if (!store || !read(QJsonValue(json), notifications, "onProcessRtUserNotificationsChanged"))
         return;
     adopt(notifications, store);
+    const rt_notify_map old = store->getRtUserNotifiations();
     store->setRtUserNotifications(notifications);
+    release(old, notifications);
 }
 
 void DbManRealtime::onProcessRtSystemNotificationsChanged(const QJsonObject& json)
@@ -253,5 +260,7 @@ void DbManRealtime::onProcessRtSystemNotificationsChanged(const QJsonObject& jso
     if (!store || !read(QJsonValue(json), notifications, "onProcessRtSystemNotificationsChanged"))
         return;
     adopt(notifications, store);
+    const rt_notify_map old = store->getRtSystemNotifiations();
     store->setRtSystemNotifications(notifications);
+    release(old, notifications);
 }

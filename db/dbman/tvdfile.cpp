@@ -164,7 +164,7 @@ QByteArray TvdFile::compressJson(const QJsonObject& json)
     return packInSlices(text);
 }
 
-bool TvdFile::uncompressJson(const QByteArray& data, QJsonObject* json)
+bool TvdFile::uncompressJson(const QByteArray& data, QJsonObject* json, quint32 limit, quint32* unpacked)
 {
     // Checked before anything is allocated: the declared length comes from
     // the file, and zlib is told to stop at it, so no stream unpacks to
@@ -172,7 +172,7 @@ bool TvdFile::uncompressJson(const QByteArray& data, QJsonObject* json)
     if (data.size() <= 4 || quint32(data.size()) > SectionCap)
         return false;
     const quint32 length = declaredLength(data);
-    if (length == 0 || length > SectionCap)
+    if (length == 0 || length > qMin(limit, SectionCap))
         return false;
     QByteArray text(int(length), Qt::Uninitialized);
     uLongf produced = length;
@@ -188,6 +188,8 @@ bool TvdFile::uncompressJson(const QByteArray& data, QJsonObject* json)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;
     *json = document.object();
+    if (unpacked)
+        *unpacked = length;
     return true;
 }
 
@@ -233,9 +235,13 @@ TvdReader::Result TvdReader::next(QJsonObject* json)
     if (size > quint32(left))
         return SizePastEnd;
     QJsonObject read;
-    if (!TvdFile::uncompressJson(m_rest.mid(TvdFile::SizeFieldLength, int(size)), &read) || read.isEmpty())
+    quint32 unpacked = 0;
+    if (!TvdFile::uncompressJson(
+            m_rest.mid(TvdFile::SizeFieldLength, int(size)), &read, remainingUnpacked(), &unpacked)
+        || read.isEmpty())
         return BadData;
     m_rest.remove(0, TvdFile::SizeFieldLength + int(size));
+    m_unpacked += unpacked;
     *json = read;
     return Ok;
 }
@@ -261,8 +267,10 @@ TvdReader::Result TvdReader::optional(QJsonObject* etsInfo, bool* hasEtsInfo)
     if (length > quint32(rest.size()))
         return SizePastEnd;
     QJsonObject read;
-    if (!TvdFile::uncompressJson(rest.left(int(length)), &read))
+    quint32 unpacked = 0;
+    if (!TvdFile::uncompressJson(rest.left(int(length)), &read, remainingUnpacked(), &unpacked))
         return BadData;
+    m_unpacked += unpacked;
     rest.remove(0, int(length));
     // An object function list may follow; nothing of it is read, and the
     // trailer stays where it is.

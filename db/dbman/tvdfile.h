@@ -23,6 +23,10 @@ public:
     // No section of a real project comes near it; a larger one (or one that
     // claims to unpack to more) is a damaged or hostile file.
     static constexpr quint32 SectionCap = 64u * 1024u * 1024u;
+    // All sections of one file together unpack to no more than this: a few
+    // small sections each claiming the section cap would otherwise take
+    // gigabytes while the file is read.
+    static constexpr quint32 UnpackedCap = 64u * 1024u * 1024u;
     // The panel's limits for the compressed sections, less the size field.
     static constexpr int SectionSizeWarning = 10 * 1024 - SizeFieldLength;
     static constexpr int DatabaseSizeWarning = 40 * 1024 - SizeFieldLength;
@@ -40,10 +44,12 @@ public:
     // Indented UTF-8 JSON in qCompress's form at level 9 (a 4-byte
     // big-endian length, then a zlib stream).
     static QByteArray compressJson(const QJsonObject& json);
-    // The JSON object of data in that form; false for data over the cap,
-    // data that does not unpack to exactly its declared length, or text
-    // that is no JSON object.
-    static bool uncompressJson(const QByteArray& data, QJsonObject* json);
+    // The JSON object of data in that form; false for data over the cap (or
+    // declaring an unpacked length over limit, which cannot exceed the cap),
+    // data that does not unpack to exactly its declared length, or text that
+    // is no JSON object. unpacked, when given, receives the unpacked length.
+    static bool uncompressJson(const QByteArray& data, QJsonObject* json, quint32 limit = SectionCap,
+        quint32* unpacked = nullptr);
 
     static bool exceedsSectionWarning(int compressedSize) { return compressedSize > SectionSizeWarning; }
     static bool exceedsDatabaseWarning(int compressedSize) { return compressedSize > DatabaseSizeWarning; }
@@ -73,6 +79,8 @@ public:
     explicit TvdReader(const QByteArray& file) : m_rest(file) { }
 
     // One mandatory section (version, database, schedulers, sequences).
+    // A section that would take the file past TvdFile::UnpackedCap in all is
+    // BadData.
     Result next(QJsonObject* json);
     // What follows the sequences: the ETS information (with or without its
     // "##00" marker) and an object function list marked "##01", skipped
@@ -80,5 +88,9 @@ public:
     Result optional(QJsonObject* etsInfo, bool* hasEtsInfo);
 
 private:
+    quint32 remainingUnpacked() const { return TvdFile::UnpackedCap - m_unpacked; }
+
     QByteArray m_rest;
+    // What the sections read so far unpacked to.
+    quint32 m_unpacked = 0;
 };

@@ -153,6 +153,11 @@ Device* UsersModel::getInstanceByKey(const QString& key) const
     return stores::keptFromQml(instanceByKey(key));
 }
 
+Device* UsersModel::createUser()
+{
+    return stores::keptFromQml(new Device(this));
+}
+
 void UsersModel::setObjectsList(const UserMap& users)
 {
     clear();

@@ -46,14 +46,21 @@ public:
 
     // A new, empty model owned by the program.
     Q_INVOKABLE UsersModel* createObject() const;
+    // The invokables spell the device type out in full: moc keeps a type's
+    // name as written, and QML would take "Device*" for the device store's
+    // Device, refusing every client device handed in.
+
     // Refused and logged: every device needs the key the core gave it, and
     // a view has none to give.
-    Q_INVOKABLE void append(Device* user) { append(user, QString()); }
+    Q_INVOKABLE void append(database::realtime::objects::rt_object_installation_mqtt_device_t* user)
+    {
+        append(user, QString());
+    }
     // Removes a row and releases its device later; always true.
     Q_INVOKABLE bool remove(int index);
     Q_INVOKABLE int count() const { return rowCount(); }
     // The row's device, or null; owned by the program.
-    Q_INVOKABLE Device* get(int index) const;
+    Q_INVOKABLE database::realtime::objects::rt_object_installation_mqtt_device_t* get(int index) const;
     // Writes the device property behind the role ("name" is the description,
     // "userenabled" the enabled flag; "key" lands as a dynamic property and
     // the row keeps its key).
@@ -68,9 +75,14 @@ public:
     // row reports a change; a different old device is released later) or
     // appends a row for a new key. A null user removes the key's row: that
     // is how the core says a device is gone.
-    Q_INVOKABLE void setUser(const QString& key, Device* user);
+    Q_INVOKABLE void setUser(
+        const QString& key, database::realtime::objects::rt_object_installation_mqtt_device_t* user);
     // The device under key, or null; owned by the program.
-    Q_INVOKABLE Device* getInstanceByKey(const QString& key) const;
+    Q_INVOKABLE database::realtime::objects::rt_object_installation_mqtt_device_t* getInstanceByKey(
+        const QString& key) const;
+    // A new, empty device for a view to fill (the client detail view), a Qt
+    // child of the model and owned by the program; it gets no row.
+    Q_INVOKABLE database::realtime::objects::rt_object_installation_mqtt_device_t* createUser();
 
     // --- for the database manager
     // Replaces the whole content with copies of the devices in users (keyed

@@ -219,9 +219,23 @@ bool containerFromName(int typeId, TypeInfo* info)
     // A list of object pointers is one layout whatever the class: it is filled
     // and walked in place as a QList<void*>, as QObject::findChildren fills
     // any QList<T*>. A Q_OBJECT class has QObject as its first base, so a
-    // pointer to it is the same address as the QObject pointer.
-    if (!info->isMap && name.startsWith(QLatin1String("QList<"))
-        && QMetaType::typeFlags(info->elementTypeId).testFlag(QMetaType::PointerToQObject)) {
+    // pointer to it is the same address as the QObject pointer. A map of
+    // object pointers by text is likewise one layout, QMap<QString, void*>:
+    // Qt has no converter for it that it was not told of.
+    const bool ofObjects = QMetaType::typeFlags(info->elementTypeId).testFlag(QMetaType::PointerToQObject);
+    if (info->isMap && ofObjects) {
+        info->insert = [](void* container, const QString& key, const QVariant& value) {
+            auto& map = *static_cast<QMap<QString, void*>*>(container);
+            map.insert(map.constEnd(), key, *static_cast<void* const*>(value.constData()));
+        };
+        info->visit
+            = [](const void* container, const std::function<void(const QString&, const QVariant&)>& visitor) {
+                  const auto& map = *static_cast<const QMap<QString, void*>*>(container);
+                  for (auto it = map.cbegin(); it != map.cend(); ++it)
+                      visitor(it.key(), QVariant::fromValue(static_cast<QObject*>(it.value())));
+              };
+    }
+    if (!info->isMap && name.startsWith(QLatin1String("QList<")) && ofObjects) {
         info->insert = [](void* container, const QString&, const QVariant& value) {
             // value is what readObject made: a pointer of the element type.
             static_cast<QList<void*>*>(container)->append(*static_cast<void* const*>(value.constData()));
@@ -789,6 +803,13 @@ QVariant QJsonSerializer::Private::readEnum(
     int number = 0;
     if (json.isDouble()) {
         number = readInteger<int>(json, QMetaType::Int, path).toInt();
+        // Any set of flags is a value, but an enumeration holds only its
+        // enumerators: another number would be a value the type cannot have.
+        if (!metaEnum.isFlag() && !metaEnum.valueToKey(number))
+            throw QJsonDeserializationException(QStringLiteral("%1: %2 is no value of %3")
+                                                    .arg(path.toString())
+                                                    .arg(number)
+                                                    .arg(QString::fromLatin1(metaEnum.name())));
     } else if (json.isString()) {
         bool ok = false;
         const QByteArray keys = json.toString().toLatin1();

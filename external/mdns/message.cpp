@@ -374,6 +374,10 @@ QByteArray encodeMessage(const Message& message)
         if (out.size() > MaxMessageSize)
             return {};
     }
+    // The questions alone can pass the limit too; the reader drops such a
+    // message unread, so it is never sent.
+    if (out.size() > MaxMessageSize)
+        return {};
     return out;
 }
 

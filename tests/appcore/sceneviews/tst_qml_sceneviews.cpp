@@ -31,7 +31,10 @@ class SceneFixtures : public QObject
     Q_OBJECT
 
 public:
-    SceneFixtures(DbMan* dbman, QObject* parent) : QObject(parent), m_dbman(dbman) { }
+    SceneFixtures(DbMan* dbman, Theme* theme, QObject* parent) : QObject(parent), m_dbman(dbman), m_theme(theme) { }
+
+    // Logs the user in as the PIN check would.
+    Q_INVOKABLE void setUser(const QString& key, int permission) { m_theme->setCurrentUserPermission(key, permission); }
 
     Q_INVOKABLE QObject* scenarioList(const QString& elementKey)
     {
@@ -70,6 +73,7 @@ public:
 
 private:
     DbMan* m_dbman;
+    Theme* m_theme;
     QStringList m_fillers;
 };
 
@@ -90,11 +94,12 @@ public slots:
         dbman->createScenaryStore(db.value("scenary").toObject());
         dbman->createRulesStore(db.value("rules").toObject());
         dbman->createNotificationsStore(db.value("notify").toObject());
+        dbman->createUserStore(db.value("users").toObject());
         auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Core.Theme", 1, 0, "ThemeMan"));
         theme->setTheme(0);
         engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);
         engine->rootContext()->setContextProperty(
-            QStringLiteral("sceneFixtures"), new SceneFixtures(dbman, engine));
+            QStringLiteral("sceneFixtures"), new SceneFixtures(dbman, theme, engine));
         testsupport::installFakeAppCore(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/FakeAppCore.qml"));
     }
 };

@@ -153,7 +153,38 @@ private slots:
         QCOMPARE(held<ps_object_element_t>(actionList, "element"), element("16"));
         QVERIFY(actionList->property("scenarioPickerList").value<QObject*>());
         QVERIFY(!held<ScenarioList>(overview, "scenarios"));
-        delete scene;
+    }
+
+    // The buffer made for an internal sequence is released once the action
+    // list holds another sequence, never before; a listed sequence is its
+    // list's and stays when it is opened again.
+    void internalSequenceBuffersAreReleased()
+    {
+        app->showScenarioEdtiorView(pointer(element("16")), "Overview");
+        QPointer<Scenario> first = held<Scenario>(actionList, "scenario");
+        QVERIFY(first);
+        app->showScenarioEdtiorView(pointer(element("16")), "Overview");
+        QPointer<Scenario> second = held<Scenario>(actionList, "scenario");
+        QVERIFY(second && second != first);
+        QVERIFY(first);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(second);
+
+        // Opening the overview leaves the action list as it is.
+        app->showScenarioEdtiorView(pointer(element("10")), "Overview");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(second);
+        auto* list = held<ScenarioList>(overview, "scenarios");
+        QVERIFY(list && list->rowCount() > 0);
+        QPointer<Scenario> listed = list->getScenarioAtIndex(0);
+        app->showScenarioEdtiorView(pointer(listed.data()), "ActionList");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second);
+        QVERIFY(listed);
+        app->showScenarioEdtiorView(pointer(listed.data()), "ActionList");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(listed);
     }
 
     void refusals_data()

@@ -478,6 +478,48 @@ private slots:
         QCOMPARE(store()->getElementByKey<psoe_room>("7")->getPagePtr(), pages().at(3));
     }
 
+    // Eleven rooms of 30 elements: the build gives pages to the first ten
+    // (300 elements); the eleventh stays without page and tile when the page
+    // stack changes later, or when the core reports the room.
+    void roomsPastTheLimitStayUnbuilt()
+    {
+        checks::Project project;
+        project.set({ "drivers" }, QJsonObject());
+        QJsonArray order;
+        for (int r = 1; r <= 11; ++r) {
+            const QString room = QString::number(r);
+            QStringList elements;
+            for (int e = 0; e < 30; ++e) {
+                const QString key = QString::number(r * 100 + e);
+                project.element(key, "psoe_onoff", "Light " + key, { room }, {}, visibleFlags,
+                    { { "element_type", 1 } });
+                elements << key;
+            }
+            project.room(room, "Room " + room, elements);
+            order.append(room);
+        }
+        QVERIFY(start(project));
+        QCOMPARE(pages().size(), 3 + 10);
+        QVERIFY(!store()->getElementByKey<psoe_room>("11")->getPagePtr());
+
+        // Room 1 moves to the end, behind the room without a page.
+        order.removeFirst();
+        order.append("1");
+        db()->onProcessPageStackChanged(QJsonObject { { "0", order }, { "sys", QJsonArray { "sys_plugin" } } });
+        QCOMPARE(keysOn(home()), QStringList({ "2", "3", "4", "5", "6", "7", "8", "9", "10", "1" }));
+        QCOMPARE(pages().size(), 3 + 10);
+        QStringList roomPages;
+        for (int i = 3; i < pages().size(); ++i)
+            roomPages << pages().at(i)->property("room_id").toString();
+        QCOMPARE(roomPages, QStringList({ "2", "3", "4", "5", "6", "7", "8", "9", "10", "1" }));
+        QVERIFY(!store()->getElementByKey<psoe_room>("11")->getPagePtr());
+
+        app->onUiUpdateRoom("11");
+        QCOMPARE(pages().size(), 3 + 10);
+        QCOMPARE(keysOn(pages().at(3 + 9)).size(), 31); // room 1 and its elements, untouched
+        QVERIFY(!store()->getElementByKey<psoe_room>("11")->getPagePtr());
+    }
+
     void replacedElementKeepsItsPlace()
     {
         QVERIFY(start(house(), { "11" }));

@@ -23,6 +23,8 @@
 #include <theme/theme.h>
 #include <userstore/userstore.h>
 
+#include <database/persistent/objects/ps_object_user.h>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
@@ -536,6 +538,51 @@ private slots:
         QVERIFY(db->item_store()->getModel()->pendingSetKeys.isEmpty());
     }
 
+    // Each report of the core replaces the whole list; the objects of the
+    // one before are released, once the views have let go of them.
+    void replacedRealtimeNotificationsAreReleased_data()
+    {
+        QTest::addColumn<bool>("user");
+        QTest::newRow("user notifications") << true;
+        QTest::newRow("system notifications") << false;
+    }
+    void replacedRealtimeNotificationsAreReleased()
+    {
+        QFETCH(bool, user);
+        db->createDatabase(QJsonObject());
+        NotifyStore* store = db->notify_store();
+        QVERIFY(store);
+        auto report = [this, user](const QStringList& keys) {
+            QJsonObject json;
+            for (const QString& key : keys)
+                json.insert(key, QJsonObject { { "name", "1003" }, { "message", "Alarm " + key } });
+            if (user)
+                db->onProcessRtUserNotificationsChanged(json);
+            else
+                db->onProcessRtSystemNotificationsChanged(json);
+        };
+        auto held = [store, user] {
+            QList<QPointer<QObject>> objects;
+            for (QObject* object : user ? store->getRtUserNotifiations() : store->getRtSystemNotifiations())
+                objects << object;
+            return objects;
+        };
+
+        report({ "1700000000", "1700000001" });
+        const QList<QPointer<QObject>> first = held();
+        QCOMPARE(first.size(), 2);
+        report({ "1700000001", "1700000002" });
+        const QList<QPointer<QObject>> second = held();
+        QCOMPARE(second.size(), 2);
+        for (const QPointer<QObject>& object : first)
+            QVERIFY(object); // released later, not at once
+        flushDeletes();
+        for (const QPointer<QObject>& object : first)
+            QVERIFY(!object);
+        for (const QPointer<QObject>& object : second)
+            QVERIFY(object);
+    }
+
     // --- Destructive operations ------------------------------------------------------
 
     void destructiveOperationsNeedTheAdministrator_data()
@@ -546,6 +593,17 @@ private slots:
         QTest::newRow("deleteUser") << Action([](DbMan* d) { d->deleteUser("3"); }) << "onGuiRequestSetUser";
         QTest::newRow("requestDeleteRtUser") << Action([](DbMan* d) { d->requestDeleteRtUser("u"); }) << "onRequestDeleteUser";
         QTest::newRow("clearNotifications") << Action([](DbMan* d) { d->clearNotifications(true, true); }) << "onGuiRequestClearRtNotifications";
+        // A user record holds a PIN and rights: anyone who may write one may
+        // make themselves the administrator.
+        using database::persistent::objects::ps_object_user_t;
+        QTest::newRow("addUser") << Action([](DbMan* d) { d->addUser(new ps_object_user_t("Eve", -1, "pin")); })
+                                 << "onGuiRequestSetUser";
+        QTest::newRow("updateUser")
+            << Action([](DbMan* d) { d->updateUser("99", new ps_object_user_t("admin", -1, "pin")); })
+            << "onGuiRequestSetUser";
+        QTest::newRow("updateUsers")
+            << Action([](DbMan* d) { d->updateUsers({ { "3", new ps_object_user_t("Lena", -1, "pin", d) } }); })
+            << "onGuiRequestSetUsers";
     }
     void destructiveOperationsNeedTheAdministrator()
     {

@@ -24,6 +24,16 @@ QByteArray withDeclaredLength(const QByteArray& compressed, quint32 length)
     return data;
 }
 
+// A section that unpacks to about mib MiB: one long text in a JSON object,
+// packed to a few kilobytes.
+QByteArray sectionOf(int mib)
+{
+    QByteArray text = "{\"fill\":\"";
+    text += QByteArray(mib * 1024 * 1024 - 16, 'x');
+    text += "\"}";
+    return qCompress(text, 9);
+}
+
 } // namespace
 
 class TestTvdFile : public QObject
@@ -185,6 +195,54 @@ private slots:
         QCOMPARE(found, hasEtsInfo);
         if (hasEtsInfo)
             QCOMPARE(ets.value("name").toString(), QStringLiteral("Panel"));
+    }
+
+    // Each section may reach the cap, but the file's sections together may
+    // not: the one that would pass it is refused and the reader stays put.
+    void sectionsTogetherStayUnderTheCap_data()
+    {
+        QTest::addColumn<QList<int>>("mandatory"); // MiB each
+        QTest::addColumn<int>("optional"); // MiB of the ETS information, 0 for none
+        QTest::addColumn<int>("accepted"); // sections read before the refusal
+        QTest::newRow("three that fit") << QList<int> { 20, 20, 20 } << 0 << 3;
+        QTest::newRow("the fourth passes the cap") << QList<int> { 20, 20, 20, 20 } << 0 << 3;
+        QTest::newRow("one at the cap, then one more") << QList<int> { 64, 1 } << 0 << 1;
+        QTest::newRow("the ETS information passes the cap") << QList<int> { 30, 30 } << 5 << 2;
+        QTest::newRow("the ETS information fits") << QList<int> { 30, 30 } << 3 << 3;
+    }
+    void sectionsTogetherStayUnderTheCap()
+    {
+        QFETCH(QList<int>, mandatory);
+        QFETCH(int, optional);
+        QFETCH(int, accepted);
+        QList<QByteArray> sections;
+        for (int mib : mandatory)
+            sections << sectionOf(mib);
+        if (optional > 0)
+            sections << QByteArray("##00") + sectionOf(optional);
+        const QByteArray file = TvdFile::assemble(sections);
+        QVERIFY(file.size() < 1024 * 1024);
+
+        TvdReader reader(file);
+        int read = 0;
+        QJsonObject json;
+        for (int i = 0; i < mandatory.size(); ++i) {
+            const TvdReader::Result result = reader.next(&json);
+            if (result != TvdReader::Ok) {
+                QCOMPARE(result, TvdReader::BadData);
+                break;
+            }
+            ++read;
+        }
+        if (optional > 0 && read == mandatory.size()) {
+            bool hasEtsInfo = true;
+            const TvdReader::Result result = reader.optional(&json, &hasEtsInfo);
+            QCOMPARE(result, read == accepted ? TvdReader::BadData : TvdReader::Ok);
+            QCOMPARE(hasEtsInfo, result == TvdReader::Ok);
+            if (result == TvdReader::Ok)
+                ++read;
+        }
+        QCOMPARE(read, accepted);
     }
 
     void mandatorySectionsInOrder()

@@ -2,6 +2,7 @@
 #include <storemodels/usersmodel.h>
 
 #include <QAbstractItemModelTester>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@ private slots:
     void clear();
     void lookups();
     void devicesGoWithTheModel();
+    void viewsHandDevicesIn();
 };
 
 namespace {
@@ -176,7 +178,7 @@ void TstUsersModel::appendWithoutKeyIsRefused()
     // the caller's.
     std::unique_ptr<Device> fromView(device("v"));
     QTest::ignoreMessage(QtCriticalMsg, "Cannot add user in users map without key, aborting");
-    QVERIFY(QMetaObject::invokeMethod(&model, "append", Q_ARG(Device*, fromView.get())));
+    QVERIFY(QMetaObject::invokeMethod(&model, "append", Q_ARG(database::realtime::objects::rt_object_installation_mqtt_device_t*, fromView.get())));
     QTest::ignoreMessage(QtCriticalMsg, "Cannot add user in users map without key, aborting");
     QVERIFY(!model.append(fromView.get(), QString()));
     QCOMPARE(fromView->parent(), nullptr);
@@ -405,6 +407,36 @@ void TstUsersModel::devicesGoWithTheModel()
     }
     QVERIFY(bound.isNull());
     QVERIFY(added.isNull());
+}
+
+// The client views make a device, fill it and hand it to the model; the
+// devices they get back are the model's own.
+void TstUsersModel::viewsHandDevicesIn()
+{
+    UsersModel model;
+    QQmlEngine::setObjectOwnership(&model, QQmlEngine::CppOwnership);
+    QQmlEngine engine;
+    engine.globalObject().setProperty("model", engine.newQObject(&model));
+
+    const QJSValue made = engine.evaluate(R"(
+        var device = model.createUser()
+        device.username = "user-7"
+        model.setUser("7", device)
+        model.getInstanceByKey("7") === device && model.get(0) === device
+    )");
+    QVERIFY2(!made.isError(), qPrintable(made.toString()));
+    QVERIFY(made.toBool());
+    QCOMPARE(rowKeys(model), QStringList({ "7" }));
+    Device* held = model.getInstanceByKey("7");
+    QCOMPARE(held->getUsername(), QStringLiteral("user-7"));
+    QCOMPARE(held->parent(), &model);
+    QCOMPARE(QQmlEngine::objectOwnership(held), QQmlEngine::CppOwnership);
+
+    // A made device gets no row; handed in without a key it is refused.
+    QTest::ignoreMessage(QtCriticalMsg, "Cannot add user in users map without key, aborting");
+    const QJSValue appended = engine.evaluate("model.append(model.createUser()); model.count()");
+    QVERIFY2(!appended.isError(), qPrintable(appended.toString()));
+    QCOMPARE(appended.toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstUsersModel)

@@ -247,6 +247,21 @@ private:
     Marks marks_ = Red;
 };
 
+// A shelf of things by place: like the crate's list, its map is known only
+// by its element type's name.
+class Shelf : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QMap<QString, Thing*> places MEMBER places)
+
+public:
+    Q_INVOKABLE explicit Shelf(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    QMap<QString, Thing*> places;
+};
+
 Q_DECLARE_OPERATORS_FOR_FLAGS(Crate::Handlings)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Crate::Marks)
 
@@ -291,6 +306,7 @@ private slots:
         qRegisterMetaType<Gadget*>();
         qRegisterMetaType<Crate*>();
         qRegisterMetaType<Crate::Handlings>();
+        qRegisterMetaType<Shelf*>();
     }
 
     void readsPolymorphicTree()
@@ -439,6 +455,8 @@ private slots:
         QTest::newRow("array for section") << with("section", QJsonArray { 1 }) << "$.section";
         QTest::newRow("number in string list") << with("groups.north", QJsonArray { 1 }) << "$.groups.north[0]";
         QTest::newRow("unknown enum key") << with("mode", "Draft") << "$.mode";
+        QTest::newRow("number past the enumerators") << with("mode", 2) << "$.mode: 2 is no value of Mode";
+        QTest::newRow("negative number for an enum") << with("mode", -1) << "$.mode: -1 is no value of Mode";
         QTest::newRow("unregistered class")
             << with("objects_list.1.@class", "Triangle") << "class \"Triangle\" is not registered";
         QTest::newRow("class of another family")
@@ -644,6 +662,45 @@ private slots:
         QCOMPARE(owner.children().size(), 1);
         QVERIFY(sentinel);
         QCOMPARE(Thing::alive, alive);
+    }
+
+    // The shelf's map is read and written in place, with the things' own
+    // classes, and a bad entry fails the whole read without leaving things.
+    void roundTripsMapKnownByName()
+    {
+        const int mapType = qMetaTypeId<QMap<QString, Thing*>>();
+        QCOMPARE(Shelf::staticMetaObject.property(Shelf::staticMetaObject.indexOfProperty("places")).userType(),
+            mapType);
+        QCOMPARE(QByteArray(QMetaType::typeName(mapType)), QByteArray("QMap<QString,Thing*>"));
+        QVERIFY(!QMetaType::hasRegisteredConverterFunction(QMetaType::QVariantMap, mapType));
+        QVERIFY(!QMetaType::hasRegisteredConverterFunction(mapType, QMetaType::QVariantMap));
+
+        const QJsonObject json = QJsonDocument::fromJson(R"({"places": {
+            "left": {"name": "lamp", "weight": 2},
+            "middle": null,
+            "right": {"@class": "Gadget", "name": "radio", "weight": 1, "charged": true}}})")
+                                     .object();
+        QJsonSerializer serializer;
+        QObject owner;
+        auto* shelf = serializer.deserialize<Shelf*>(json, &owner);
+        QVERIFY(shelf);
+        QCOMPARE(shelf->places.keys(), QStringList({ "left", "middle", "right" }));
+        QCOMPARE(shelf->places.value("left")->name, QStringLiteral("lamp"));
+        QCOMPARE(shelf->places.value("left")->parent(), shelf);
+        QVERIFY(!shelf->places.value("middle"));
+        auto* radio = qobject_cast<Gadget*>(shelf->places.value("right"));
+        QVERIFY(radio);
+        QVERIFY(radio->charged);
+        QCOMPARE(serializer.serializeObject(QVariant::fromValue(shelf)), json);
+
+        const int alive = Thing::alive;
+        QVERIFY_EXCEPTION_THROWN(
+            serializer.deserialize<Shelf*>(
+                QJsonDocument::fromJson(R"({"places": {"a": {"name": "x"}, "b": {"weight": "heavy"}}})").object(),
+                &owner),
+            QJsonDeserializationException);
+        QCOMPARE(Thing::alive, alive);
+        QCOMPARE(owner.children().size(), 1);
     }
 
     void refusesUnknownTargets()

@@ -107,6 +107,8 @@ private slots:
     void writtenMessagesReadBack();
     void refusesUnwritableNames_data();
     void refusesUnwritableNames();
+    void writesNothingTheReaderRefuses_data();
+    void writesNothingTheReaderRefuses();
     void cacheKeepsLiveRecordsOnce();
     void cacheForgetsExpiredRecords();
 };
@@ -293,6 +295,38 @@ void TestMdnsMessage::refusesUnwritableNames()
     Message answer;
     answer.records.append(aRecord(name, "192.0.2.1"));
     QVERIFY(encodeMessage(answer).isEmpty());
+}
+
+// Each question "host-NNN.local." takes 16 bytes of name and 4 of type and
+// class after the 12-byte header: 449 of them make 8992 bytes, 450 make 9012.
+void TestMdnsMessage::writesNothingTheReaderRefuses_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("questions up to the limit") << 449 << 0 << true;
+    QTest::newRow("questions past the limit") << 450 << 0 << false;
+    QTest::newRow("a record past the limit") << 449 << 1 << false;
+}
+
+void TestMdnsMessage::writesNothingTheReaderRefuses()
+{
+    QFETCH(int, questions);
+    QFETCH(int, records);
+    QFETCH(bool, written);
+    Message out;
+    for (int i = 0; i < questions; ++i)
+        out.questions.append({ QStringLiteral("host-%1.local.").arg(i, 3, 10, QLatin1Char('0')).toLatin1(), TypeA, false });
+    for (int i = 0; i < records; ++i)
+        out.records.append(aRecord("panel-1.local.", "192.0.2.10"));
+    const QByteArray packet = encodeMessage(out);
+    QCOMPARE(!packet.isEmpty(), written);
+    if (!written)
+        return;
+    QVERIFY(packet.size() <= MaxMessageSize);
+    Message in;
+    QVERIFY(parseMessage(packet, &in));
+    QCOMPARE(in.questions.size(), questions);
 }
 
 void TestMdnsMessage::cacheKeepsLiveRecordsOnce()

@@ -8,11 +8,14 @@ QtObject {
     property int limitRoomElements: 25
     property var dialogs: []
     property var opened: []
+    // The runtime view's frame, whose mainStackView the views walk; none unless a test sets one.
+    property var appFrame: null
 
     function reset() {
         ideConfigMode = true
         dialogs = []
         opened = []
+        appFrame = null
     }
 
     function dlgBox(header, body, level, buttons, tag, nativeDlg, callback) {
@@ -22,5 +25,5 @@ QtObject {
     function getAppKnxBaosMode() { return false }
     function getAppKnxBaosWriteBack() { return false }
     function getCurrentRoomId() { return "1" }
-    function getAppFrame() { return null }
+    function getAppFrame() { return appFrame }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import Core.Theme 1.0
 import Core.Models 1.0
@@ -18,6 +19,7 @@ TestCase {
     function init() {
         appcore.reset()
         ThemeMan.pageColumns = 3
+        sceneFixtures.setUser("99", -1)
     }
 
     function cleanup() {
@@ -269,6 +271,77 @@ TestCase {
         compare(view.steps.rowCount(), rows + 1)
         compare(view.expandedItemIndex, rows)
         tryCompare(drawer, "visible", false)
+    }
+
+    // --- Rights --------------------------------------------------------------------------
+
+    // The runtime view's frame: a real stack view over the home page.
+    Component {
+        id: stackFrame
+        Item {
+            property alias mainStackView: _stack
+            width: testCase.width
+            height: testCase.height
+            StackView {
+                id: _stack
+                anchors.fill: parent
+                initialItem: Item { objectName: "runtimeHome" }
+            }
+        }
+    }
+
+    // A page of another editor, counting the calls of its closing().
+    Component {
+        id: otherPage
+        Item {
+            objectName: "otherPage"
+            property int closed: 0
+            function closing() { closed++ }
+        }
+    }
+
+    // Users "1" and "3" of the demo project: all rights but administration,
+    // and viewing and operating only.
+    function test_lostSceneRightClosesTheEditor_data() {
+        return [
+            { tag: "overview on top", pages: ["overview"], after: 1 },
+            { tag: "action list above the overview", pages: ["overview", "actionList"], after: 1 },
+            { tag: "another editor above the overview", pages: ["other", "overview", "other"], after: 2 },
+            { tag: "overview not on the stack", pages: ["other"], after: 2 },
+        ]
+    }
+
+    function test_lostSceneRightClosesTheEditor(data) {
+        var frame = createTemporaryObject(stackFrame, testCase)
+        appcore.appFrame = frame
+        var stack = frame.mainStackView
+        var overview = makeOverview()
+        var others = []
+        for (var i = 0; i < data.pages.length; ++i) {
+            var page
+            if (data.pages[i] === "overview") {
+                page = overview
+            } else if (data.pages[i] === "actionList") {
+                page = makeActionList()
+            } else {
+                page = createTemporaryObject(otherPage, testCase)
+                others.push(page)
+            }
+            stack.push(page, StackView.Immediate)
+        }
+        var depth = stack.depth
+        compare(overview.visible, stack.currentItem === overview || data.pages.indexOf("overview") < 0)
+
+        sceneFixtures.setUser("1", 63)
+        compare(stack.depth, depth)
+        sceneFixtures.setUser("3", 3)
+        compare(stack.depth, data.after)
+        if (data.after === 1)
+            compare(stack.currentItem.objectName, "runtimeHome")
+        // Only the pages above the overview are told to close.
+        var above = data.pages.lastIndexOf("overview")
+        for (var j = 0; j < others.length; ++j)
+            compare(others[j].closed, above >= 0 && j === others.length - 1 ? 1 : 0, "closing() of page " + j)
     }
 
     function test_backDiscardsTheName() {
