@@ -143,9 +143,10 @@ void AppDialogs::resetLocalProject()
             QStringLiteral("Local project not reset: the configuration location is not known"));
         return;
     }
-    const QString folder = QStringLiteral("%1conf/0").arg(m_app.m_configRoot);
+    // The project in use: the local project, or a paired or offline device's own folder.
     DbManLocalFiles files(m_app.m_dbman);
-    if (!files.deleteJsonFiles(folder)) {
+    const QString folder = files.projectInUseFolder();
+    if (folder.isEmpty() || !files.resetProjectInUse()) {
         // Restarting on the same files would only ask the same question again.
         logLine(utility::logs::LOG_ERROR, "dlgCallback",
             QStringLiteral("Local project not reset: not every file in %1 could be deleted").arg(folder));

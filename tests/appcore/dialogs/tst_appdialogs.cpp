@@ -229,19 +229,31 @@ private slots:
             "", "Pairing refused %1-3", NetMan::MSG_LEVEL_ERROR, AppCore::MSG_BUTTONS_OK, 0, nullptr);
     }
 
+    // YES empties the project in use, whichever device's it is, and no other.
+    void incompatibleDatabaseResetYes_data()
+    {
+        QTest::addColumn<QString>("inUse");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("local project") << "0" << "1";
+        QTest::newRow("paired device") << "1" << "0";
+    }
+
     void incompatibleDatabaseResetYes()
     {
-        QVERIFY(writeFile(confRoot() + "0/0.json", "{}"));
-        QVERIFY(writeFile(confRoot() + "0/user_pref.json", "{}"));
-        QVERIFY(writeFile(confRoot() + "0/notes.txt", "kept"));
-        QVERIFY(writeFile(confRoot() + "1/0.json", "{}"));
+        QFETCH(QString, inUse);
+        QFETCH(QString, other);
+        dbman->setDevice_key(inUse);
+        QVERIFY(writeFile(confRoot() + inUse + "/0.json", "{}"));
+        QVERIFY(writeFile(confRoot() + inUse + "/user_pref.json", "{}"));
+        QVERIFY(writeFile(confRoot() + inUse + "/notes.txt", "kept"));
+        QVERIFY(writeFile(confRoot() + other + "/0.json", "{}"));
         QSignalSpy uninitialize(app, &AppCore::net_uninitialize);
 
         app->onNetManSystemMsg(NetMan::MSG_LEVEL_ERROR, 5, QString());
         answerLastDialog(true);
 
-        QCOMPARE(QDir(confRoot() + "0").entryList(QDir::Files), QStringList { "notes.txt" });
-        QVERIFY(QFile::exists(confRoot() + "1/0.json"));
+        QCOMPARE(QDir(confRoot() + inUse).entryList(QDir::Files), QStringList { "notes.txt" });
+        QVERIFY(QFile::exists(confRoot() + other + "/0.json"));
         QCOMPARE(uninitialize.count(), 1);
         QCOMPARE(app->status()->netManSync(), int(AppCore::NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN));
         QCOMPARE(calls().size(), 1);
