@@ -141,4 +141,4 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_acceptance.moc"
+#include "tst_acceptance_rooms.moc"
