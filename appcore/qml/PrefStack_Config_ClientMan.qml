@@ -23,6 +23,7 @@ PrefStack_Template_List {
     property var application: typeof appcore !== "undefined" ? appcore : null
     property var prefStack: typeof prefWindow !== "undefined" ? prefWindow : null
     // The client detail page that a row opens; set by the preference window, which owns both.
+    // The detail page a row opens; by default the window's own.
     property var clientDetailPage: null
 
     readonly property var _users: database ? database.modelusers : null
@@ -71,8 +72,13 @@ PrefStack_Template_List {
     function openClientAt(row) {
         if (row < 0 || row >= mainListFilter.rowCount())
             return
-        if (clientDetailPage)
-            clientDetailPage._user_key = _roleAt(row, UsersModel.ROLE_KEY)
+        var detail = clientDetailPage
+        if (!detail && prefStack && typeof prefStack.page === "function") {
+            prefStack.ensurePages()
+            detail = prefStack.page("PrefStack_Config_ClientMan_Detail")
+        }
+        if (detail)
+            detail._user_key = _roleAt(row, UsersModel.ROLE_KEY)
         if (prefStack)
             prefStack.prefStackPush("PrefStack_Config_ClientMan_Detail")
     }

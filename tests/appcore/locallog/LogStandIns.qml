@@ -46,7 +46,7 @@ QtObject {
         signal addItem()
 
         function setTitle(title) { }
-        function prefStackPush(name) { pushes = pushes.concat([name]) }
+        function prefStackPush(name, immed) { pushes = pushes.concat([name]) }
         function prefStackPop(index, immed) { ++pops }
     }
 

@@ -113,17 +113,27 @@ TestCase {
         compare(shownTitles(page), ["bedroom", "Kitchen"])
     }
 
-    function test_rowsShowTheirStateAndOpenTheirClient() {
+    // As the window makes it, the list finds the detail page through the window; a detail page
+    // handed over is taken first.
+    function test_rowsShowTheirStateAndOpenTheirClient_data() {
+        return [ { tag: "the window's detail page", handed: false },
+                 { tag: "a detail page handed over", handed: true } ]
+    }
+    function test_rowsShowTheirStateAndOpenTheirClient(data) {
         verify(pageFixtures.addClient(users, "4", "Bravo", "S4", false))
         verify(pageFixtures.addClient(users, "5", "alpha", "S5", true))
         var page = makePage()
-        page.clientDetailPage = createTemporaryObject(detailStandIn, testCase)
+        var detail = createTemporaryObject(detailStandIn, testCase)
+        if (data.handed)
+            page.clientDetailPage = detail
+        else
+            prefWindow.pages = { "PrefStack_Config_ClientMan_Detail": detail }
         var first = cellAt(page, 0)
         compare(first.title, "alpha")
         compare(first.selectionText, "ENABLED")
         compare(cellAt(page, 1).selectionText, "DISABLED")
         cellAt(page, 1).entryClicked(1)
-        compare(page.clientDetailPage._user_key, "4")
+        compare(detail._user_key, "4")
         compare(prefWindow.pushes, ["PrefStack_Config_ClientMan_Detail"])
     }
 

@@ -80,11 +80,15 @@ QtObject {
         property var pushes: []
         property int pops: 0
         property int popWizards: 0
+        // The window's own pages, by file name, as the window hands them out.
+        property var pages: ({})
 
         signal addItem()
 
+        function ensurePages() { }
+        function page(name) { return pages[name] === undefined ? null : pages[name] }
         function setTitle(title) { }
-        function prefStackPush(name) { pushes = pushes.concat([name]) }
+        function prefStackPush(name, immed) { pushes = pushes.concat([name]) }
         function prefStackPop(index, immed) { ++pops }
         function prefStackPopWizard() { ++popWizards }
     }
@@ -107,5 +111,6 @@ QtObject {
         prefWindow.pushes = []
         prefWindow.pops = 0
         prefWindow.popWizards = 0
+        prefWindow.pages = ({})
     }
 }

@@ -94,7 +94,7 @@ QtObject {
         }
 
         function setTitle(title) { }
-        function prefStackPush(name) { pushes = pushes.concat([name]) }
+        function prefStackPush(name, immed) { pushes = pushes.concat([name]) }
         function prefStackPop(index, immed) { ++pops }
         function prefStackPopWizard() { ++popWizards }
     }

@@ -155,7 +155,7 @@ QtObject {
     property QtObject root: QtObject {
         function hidePrefs() { standIns.record("hidePrefs", arguments) }
         function _showPrefs() { standIns.record("_showPrefs", arguments) }
-        function loginWithUser(key) { standIns.record("loginWithUser", arguments); return true }
+        function loginWithUser(key, timeout) { standIns.record("loginWithUser", arguments); return true }
         function logout() { standIns.record("logout", arguments) }
         function adminWizardDateTimeSynchronization() { standIns.record("adminWizardDateTimeSynchronization", arguments) }
         function adminWizardPluginsPresSim() { standIns.record("adminWizardPluginsPresSim", arguments) }
