@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the build and test scripts: the number of parallel jobs, from
 # TAVODESK_JOBS (a positive whole number) or every core of the machine.
 tavodesk_jobs=${TAVODESK_JOBS:-$(nproc)}

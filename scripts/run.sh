@@ -8,6 +8,8 @@
 # folder this script was started in.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=scripts/jobs.sh
+source "$root/scripts/jobs.sh"
 bash "$root/scripts/setup.sh"
 echo "Building Tavodesk: the first build takes several minutes"
 bash "$root/scripts/build.sh" Tavodesk

@@ -7,9 +7,9 @@
 # (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
 # shellcheck source=scripts/jobs.sh
 source scripts/jobs.sh
+bash scripts/setup.sh
 bash scripts/build.sh
 build_dir=${TAVODESK_BUILD_DIR:-build}
 # Beside the first folder, at the same depth: ccache then compiles every file
