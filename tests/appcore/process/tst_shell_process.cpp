@@ -37,26 +37,18 @@ public:
     // Reads the program's output until it holds `text` or the limit passes.
     bool waitForOutput(const QString& text, int limitMs = startLimitMs)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!output.contains(text)) {
-            if (timer.elapsed() > limitMs || process.state() == QProcess::NotRunning)
-                return false;
-            process.waitForReadyRead(200);
-            output += QString::fromUtf8(process.readAll());
-        }
-        return true;
+        return waitForOutputAfter(QString(), text, limitMs);
     }
 
-    // The same for `text` after the first `after` in the output.
+    // The same for `text` after the first `after` in the output (an empty `after`: anywhere).
     bool waitForOutputAfter(const QString& after, const QString& text, int limitMs = startLimitMs)
     {
-        QElapsedTimer timer;
-        timer.start();
         auto seen = [&] {
             const int from = output.indexOf(after);
             return from >= 0 && output.indexOf(text, from) >= 0;
         };
+        QElapsedTimer timer;
+        timer.start();
         while (!seen()) {
             if (timer.elapsed() > limitMs || process.state() == QProcess::NotRunning)
                 return false;
