@@ -49,7 +49,7 @@ QString AppCore::getConfigRootFolder() const { return m_configRoot; }
 QString AppCore::getAppConfFileDefaultName() const { return text(buildconfig::product); }
 QString AppCore::getAppConfFileSuffix() const { return text(buildconfig::confFileSuffix); }
 bool AppCore::getAppCloudEnabled() const { return false; }
-bool AppCore::getAppIdeOnlyMode() const { return true; }
+bool AppCore::getAppIdeOnlyMode() const { return buildconfig::ideOnlyMode; }
 bool AppCore::getAppDemoModeAvailable() const { return true; }
 QString AppCore::getAppBrand() const { return text(buildconfig::company); }
 bool AppCore::getAppPairingSupported() const { return true; }
@@ -64,7 +64,7 @@ bool AppCore::getAppIdeWindowKeepRatio() const { return false; }
 bool AppCore::getAppDeviceBrowserLinkEnabled() const { return true; }
 bool AppCore::getAppDeviceMailLinkEnabled() const { return true; }
 QString AppCore::getAppCloudRegisterUrl() const { return QString(); }
-bool AppCore::getAppKnxBaosMode() const { return true; }
+bool AppCore::getAppKnxBaosMode() const { return buildconfig::knxBaosMode; }
 double AppCore::getAppKnxBaosMemLimitDatabase() const { return 40.0; }
 double AppCore::getAppKnxBaosMemLimitSchedulers() const { return 10.0; }
 double AppCore::getAppKnxBaosMemLimitScenary() const { return 10.0; }

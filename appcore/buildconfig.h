@@ -3,6 +3,8 @@
 // The build's fixed configuration: one place for the constants the views ask
 // the application object for. Nothing at run time changes them.
 
+#include <appcore/buildoptions.h>
+
 #include <QLatin1String>
 
 namespace buildconfig {
@@ -14,6 +16,10 @@ inline constexpr const char* product = "KNX Quillon";
 inline constexpr const char* logFileName = "quillon";
 inline constexpr const char* confFileSuffix = "tvd";
 inline constexpr const char* brandDeviceId = "Keldo";
+// Which program this is (the CMake options of the same names): the designer of
+// the panel's project when both hold, the client of a core when both are off.
+inline constexpr bool ideOnlyMode = TAVODESK_IDE_ONLY != 0;
+inline constexpr bool knxBaosMode = TAVODESK_KNX_BAOS_MODE != 0;
 #ifndef TAVODESK_ORGANIZATION_DOMAIN
 #define TAVODESK_ORGANIZATION_DOMAIN "velko.example"
 #endif

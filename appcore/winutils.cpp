@@ -35,7 +35,23 @@ QString dataRoot()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QStringList& handOverFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+std::function<void(const QString&)>& fileReceiver()
+{
+    static std::function<void(const QString&)> receive;
+    return receive;
+}
+
 constexpr int raiseWaitMs = 2000;
+
+// One request a line: "raise", or "open " and a percent-encoded path (a path
+// may hold any character, a line break too).
+const QByteArray openRequest = QByteArrayLiteral("open ");
 
 int signalPipe[2] = { -1, -1 };
 
@@ -46,18 +62,30 @@ extern "C" void onTerminationSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
 
-// Asks the running instance to raise its window; best effort, the second start
-// ends either way.
+// Hands the running instance this start's files and asks it to raise its
+// window; the second start ends either way, and says when its files did not
+// get there.
 void requestRaise()
 {
     auto send = [] {
+        const QStringList& files = handOverFiles();
         QLocalSocket socket;
         socket.connectToServer(WinUtils::serverName());
-        if (!socket.waitForConnected(raiseWaitMs))
-            return;
-        socket.write("raise\n");
-        socket.waitForBytesWritten(raiseWaitMs);
+        QByteArray requests;
+        for (const QString& file : files)
+            requests += openRequest + file.toUtf8().toPercentEncoding() + '\n';
+        requests += "raise\n";
+        bool sent = socket.waitForConnected(raiseWaitMs) && socket.write(requests) == requests.size();
+        while (sent && socket.bytesToWrite() > 0)
+            sent = socket.waitForBytesWritten(raiseWaitMs);
         socket.disconnectFromServer();
+        for (const QString& file : files) {
+            if (sent)
+                qInfo("Handed \"%s\" to the running instance", qPrintable(file));
+            else
+                qWarning("Could not hand \"%s\" to the running instance: %s", qPrintable(file),
+                    qPrintable(socket.errorString()));
+        }
     };
     if (QCoreApplication::instance()) {
         send();
@@ -117,6 +145,16 @@ bool WinUtils::isAlreadyRunning()
     return true;
 }
 
+void WinUtils::setHandOverFiles(const QStringList& files)
+{
+    handOverFiles() = files;
+}
+
+void WinUtils::setFileReceiver(std::function<void(const QString&)> receive)
+{
+    fileReceiver() = std::move(receive);
+}
+
 QString WinUtils::getMainWindowTitle()
 {
     return QStringLiteral("%1").arg(QStringLiteral("Tavodesk"));
@@ -139,8 +177,16 @@ bool WinUtils::listenForRaise(std::function<void()> raise)
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, raise] {
                 while (socket->canReadLine()) {
-                    if (socket->readLine().trimmed() == "raise")
+                    const QByteArray line = socket->readLine().trimmed();
+                    if (line == "raise") {
                         raise();
+                    } else if (line.startsWith(openRequest)) {
+                        const QString file = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(openRequest.size())));
+                        if (fileReceiver())
+                            fileReceiver()(file);
+                        else
+                            qWarning("A second start handed over \"%s\"; nothing here takes files", qPrintable(file));
+                    }
                 }
             });
         }

@@ -4,13 +4,15 @@
 // the single-instance rule and raising the running instance's window.
 //
 // One instance per data root: the first start holds a lock file there and
-// listens on a local socket; a second start finds the lock held, asks the
-// first over that socket to raise its window, and ends.
+// listens on a local socket; a second start finds the lock held, hands the
+// first over that socket the files it was given, asks it to raise its window,
+// and ends.
 
 #include "appcore_global.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,9 +27,16 @@ public:
     // True when standard error goes to a terminal: console output is seen.
     static bool attachParentConsole();
     // True when another process of this program holds the data root; that
-    // process has then been asked to raise its window. Otherwise this process
-    // now holds the lock for the rest of its life.
+    // process has then been handed the files of setHandOverFiles and asked to
+    // raise its window. Otherwise this process now holds the lock for the rest
+    // of its life.
     static bool isAlreadyRunning();
+    // The files (absolute paths) a second start of this process hands to the
+    // running instance.
+    static void setHandOverFiles(const QStringList& files);
+    // Runs `receive` on the GUI thread for each file a later start hands
+    // over; set before listenForRaise.
+    static void setFileReceiver(std::function<void(const QString&)> receive);
     // The text the main window's title holds.
     static QString getMainWindowTitle();
     // Listens for raise requests of later starts (needs the application

@@ -1,10 +1,31 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test under CTest.
-# GUI tests need a display; the whole run goes under a virtual X server.
+# Sets up the machine, builds everything and runs every test under CTest; then
+# builds the other program, the client of a core (TAVODESK_IDE_ONLY and
+# TAVODESK_KNX_BAOS_MODE off), in a build folder beside the first and runs its
+# acceptance tests there. GUI tests need a display; the runs go under a
+# virtual X server. TAVODESK_JOBS sets the parallel build jobs and tests
+# (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/jobs.sh
+source scripts/jobs.sh
 bash scripts/setup.sh
 bash scripts/build.sh
 build_dir=${TAVODESK_BUILD_DIR:-build}
-cd "$build_dir"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# Beside the first folder, at the same depth: ccache then compiles every file
+# that is the same in both configurations from the first build, and only the
+# application shell is compiled again.
+client_dir=${TAVODESK_CLIENT_BUILD_DIR:-${build_dir%/}-client}
+TAVODESK_BUILD_DIR="$client_dir" bash scripts/build.sh \
+  -DTAVODESK_IDE_ONLY=OFF -DTAVODESK_KNX_BAOS_MODE=OFF Tavodesk acceptance
+
+run_tests() {
+  (cd "$1" && shift && xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --output-on-failure --parallel "$tavodesk_jobs" --timeout 600 "$@")
+}
+status=0
+run_tests "$build_dir" || status=1
+echo "Acceptance tests of the client configuration ($client_dir)"
+# Only the acceptance suites run there; none yet is no failure.
+run_tests "$client_dir" -R '^acceptance_' --no-tests=ignore || status=1
+exit $status

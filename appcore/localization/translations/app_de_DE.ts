@@ -3338,6 +3338,21 @@
 <context>
     <name>AppCore</name>
     <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <comment>Outside file: unreadable file description</comment>
+        <translation>&quot;%1&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file %2 imports (%3).</source>
+        <comment>Outside file: unknown file kind description; %2 the program&apos;s name, %3 the file kinds</comment>
+        <translation>&quot;%1&quot; ist keine Datei, die %2 importiert (%3).</translation>
+    </message>
+    <message>
+        <source>File not imported</source>
+        <comment>Outside file: refused file title</comment>
+        <translation>Datei nicht importiert</translation>
+    </message>
+    <message>
         <source>Request timed out!</source>
         <comment>Driver knx scan timeout title</comment>
         <translation>Zeitüberschreitung der Anfrage!</translation>

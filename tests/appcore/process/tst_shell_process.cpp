@@ -1,7 +1,9 @@
 // The program as a user meets it: started, started again, closed. Each case
 // runs the real executable with a data root of its own.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,9 +37,19 @@ public:
     // Reads the program's output until it holds `text` or the limit passes.
     bool waitForOutput(const QString& text, int limitMs = startLimitMs)
     {
+        return waitForOutputAfter(QString(), text, limitMs);
+    }
+
+    // The same for `text` after the first `after` in the output (an empty `after`: anywhere).
+    bool waitForOutputAfter(const QString& after, const QString& text, int limitMs = startLimitMs)
+    {
+        auto seen = [&] {
+            const int from = output.indexOf(after);
+            return from >= 0 && output.indexOf(text, from) >= 0;
+        };
         QElapsedTimer timer;
         timer.start();
-        while (!output.contains(text)) {
+        while (!seen()) {
             if (timer.elapsed() > limitMs || process.state() == QProcess::NotRunning)
                 return false;
             process.waitForReadyRead(200);
@@ -52,6 +64,9 @@ public:
         output += QString::fromUtf8(process.readAll());
         return ended;
     }
+
+    // The folder where the program keeps its copy of each imported file.
+    QString importFolder() const { return m_home + "/Documents/Velko/Quillon"; }
 
     QString logFile() const
     {
@@ -72,7 +87,131 @@ class TestShellProcess : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_fixtures;
+    QString m_projectFile;
+    QString m_etsFile;
+
+    void endCleanly(Shell& shell)
+    {
+        shell.process.terminate();
+        QVERIFY2(shell.waitForExit(), qPrintable(shell.output.right(2000)));
+        QCOMPARE(shell.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shell.process.exitCode(), 0);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        // A project file as the program exports it, written from the format alone.
+        QProcess make;
+        make.start("python3", { MAKE_FIXTURES, "write", m_fixtures.path() });
+        QVERIFY(make.waitForFinished(30000));
+        QCOMPARE(make.exitCode(), 0);
+        m_projectFile = m_fixtures.path() + "/valid.tvd";
+        QVERIFY(QFile::exists(m_projectFile));
+        m_etsFile = m_fixtures.path() + "/wizard.esf";
+        QVERIFY(QFile::copy(ETS_FIXTURE, m_etsFile));
+    }
+
+    // A file given on the command line of the first start goes, once the project is loaded, to
+    // the import its suffix asks for; the manager works on a copy in its import folder.
+    void aFileFromOutsideIsImported_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("project file") << QStringList() << m_projectFile << "the project import went through" << true;
+        // A Qt option's value is no file.
+        QTest::newRow("ETS export after a Qt option, with the wizard")
+            << QStringList { "-style", "Fusion" } << m_etsFile << "the ETS import wizard is open" << false;
+    }
+
+    void aFileFromOutsideIsImported()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, file);
+        QFETCH(QString, outcome);
+        QFETCH(bool, reloads);
+        QTemporaryDir home;
+        Shell shell(home.path());
+        shell.process.setArguments(options + QStringList { file });
+        shell.process.start();
+        QVERIFY2(shell.waitForOutput(QString("\"%1\": %2").arg(file, outcome)), qPrintable(shell.output));
+        QVERIFY2(!shell.output.contains("FAILED") && !shell.output.contains("CORRUPT"), qPrintable(shell.output));
+        QVERIFY(QFile::exists(shell.importFolder() + "/" + QFileInfo(file).fileName()));
+        // The imported project is loaded in its turn.
+        if (reloads)
+            QVERIFY2(shell.waitForOutputAfter(outcome, "app UI status changed: APP_GUI_STATUS_READY"),
+                qPrintable(shell.output.right(2000)));
+        endCleanly(shell);
+        const QString log = shell.logFile();
+        QVERIFY2(log.contains(QString("File named on the command line: \"%1\"").arg(file)), qPrintable(log));
+        QVERIFY2(log.contains(outcome), qPrintable(log));
+        QVERIFY2(!log.contains("Fusion\""), qPrintable(log));
+    }
+
+    // A second start with a file, named relative to its own folder, hands it to the running
+    // instance and ends; the running one starts the import.
+    void aSecondStartHandsItsFileOver()
+    {
+        QTemporaryDir home;
+        Shell first(home.path());
+        first.process.start();
+        QVERIFY2(first.waitForOutput("APP_GUI_STATUS_READY"), qPrintable(first.output));
+
+        Shell second(home.path());
+        second.process.setWorkingDirectory(m_fixtures.path());
+        second.process.setArguments({ "wizard.esf" });
+        second.process.start();
+        QVERIFY(second.waitForExit());
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY2(second.output.contains(QString("Handed \"%1\" to the running instance").arg(m_etsFile)),
+            qPrintable(second.output));
+
+        QVERIFY2(first.waitForOutput(QString("A second start handed over \"%1\"").arg(m_etsFile)),
+            qPrintable(first.output));
+        QVERIFY2(first.waitForOutput(QString("\"%1\": the ETS import wizard is open").arg(m_etsFile)),
+            qPrintable(first.output));
+        endCleanly(first);
+    }
+
+    // A file the program does not import gets a message, and nothing is copied or imported.
+    void aFileItCannotImportChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown suffix") << "notes.txt" << "not a file it imports (*.tvd, *.esf)";
+        QTest::newRow("missing file") << "gone.tvd" << "it cannot be read";
+        QTest::newRow("folder") << "folder.esf" << "it cannot be read";
+    }
+
+    void aFileItCannotImportChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir home, files;
+        QFile notes(files.path() + "/notes.txt");
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a project\n");
+        notes.close();
+        QVERIFY(QDir(files.path()).mkdir("folder.esf"));
+        const QString file = files.path() + "/" + name;
+
+        Shell shell(home.path());
+        shell.process.setArguments({ file });
+        shell.process.start();
+        QVERIFY2(shell.waitForOutput(QString("\"%1\": refused, %2; nothing changed").arg(file, reason)),
+            qPrintable(shell.output));
+        QVERIFY2(!shell.output.contains("importing it as") && !shell.output.contains("starting the ETS import"),
+            qPrintable(shell.output));
+        QVERIFY(QDir(shell.importFolder()).entryList(QDir::Files).isEmpty());
+        // Still running, and ends as usual.
+        QCOMPARE(shell.process.state(), QProcess::Running);
+        endCleanly(shell);
+    }
+
     void secondStartRaisesTheFirstAndEnds()
     {
         QTemporaryDir home;
@@ -133,7 +272,7 @@ private slots:
         QVERIFY2(shell.waitForOutput("APP_GUI_STATUS_READY"), qPrintable(shell.output));
         // A termination request closes the window as a user would.
         shell.process.terminate();
-        QVERIFY(shell.waitForExit());
+        QVERIFY2(shell.waitForExit(), qPrintable(shell.output.right(2000)));
         QCOMPARE(shell.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(shell.process.exitCode(), 0);
         const QString log = shell.logFile();
