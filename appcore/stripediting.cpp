@@ -710,6 +710,10 @@ void StripEditing::onUiUpdateElement(const QString& key)
         qWarning() << "Update UI element: element with id" << key << "not existing, aborting";
         return;
     }
+    // A room's "rooms" name the pages it stands on, not rooms; its own page
+    // is brought in line by the room update that follows its change.
+    if (element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM)
+        return;
     const QStringList rooms = element->getRooms();
     for (const QString& roomKey : rooms) {
         if (store->getElementByKey(roomKey))

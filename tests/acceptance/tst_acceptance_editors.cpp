@@ -1,0 +1,209 @@
+// The schedule and scene editors in the whole program: opened from an
+// element's detail view with its clock and clapperboard buttons, a schedule
+// with a sunset task at -90 minutes and a scene with one step made and saved,
+// each seen in the store. It runs on the demo project, whose elements it uses.
+
+#include "program.h"
+
+#include <appcore/startup.h>
+#include <database/persistent/objects/ps_object_astro.h>
+#include <database/persistent/objects/ps_object_scenary.h>
+#include <database/persistent/objects/ps_object_scheduler.h>
+#include <dbman/dbman.h>
+#include <scenarystore/scenarystore.h>
+#include <schedulerstore/schedulerstore.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QtTest>
+
+using acceptance::Program;
+using acceptance::Setup;
+
+namespace {
+
+constexpr int answerMs = 12000;
+// The living room's ceiling light, a dimmer.
+const QString room = QStringLiteral("1");
+const QString dimmer = QStringLiteral("10");
+
+} // namespace
+
+class TestAcceptanceEditors : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestAcceptanceEditors(Program& program) : m_program(program) { }
+
+private slots:
+    void initTestCase()
+    {
+        m_warnings.install();
+        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY(m_program.openSettingsAsAdmin());
+        QVERIFY(m_program.closeSettings());
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.stop();
+        m_warnings.uninstall();
+    }
+
+    void cleanup()
+    {
+        closeEditors();
+        const QStringList lines = m_warnings.take();
+        if (!lines.isEmpty() || QTest::currentTestFailed())
+            m_program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
+                                                      .arg(acceptance::setupName(m_program.setup()),
+                                                          QString::fromLatin1(QTest::currentTestFunction()))));
+        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+    }
+
+    void scheduleWithASunsetTask()
+    {
+        QVERIFY(openDetailOf(dimmer));
+        QVERIFY(m_program.click(top("detailScheduleButton")));
+        authenticate();
+        QQuickItem* overview = pushed("timeScheduleOverview");
+        QVERIFY2(overview, "the schedule editor did not open");
+        QVERIFY(m_program.click(m_program.findIn(overview, QStringLiteral("addButton"))));
+        QQuickItem* tasks = pushed("timeScheduleTaskList");
+        QVERIFY(tasks);
+        QVERIFY(m_program.click(m_program.findIn(tasks, QStringLiteral("scheduleName"))));
+        m_program.type(QStringLiteral("Evening"));
+        QVERIFY(m_program.click(m_program.findIn(tasks, QStringLiteral("addButton"))));
+        QQuickItem* task = pushed("timeScheduleTaskDetail");
+        QVERIFY(task);
+        // The time chooser's choices, as its controls hand them to the page.
+        QVERIFY(QMetaObject::invokeMethod(task, "chooseTimeType", Q_ARG(QVariant, 2)));
+        QVERIFY(task->setProperty("astroOffset", -90));
+        QVERIFY(m_program.click(m_program.findIn(task, QStringLiteral("detailSaveArea"))));
+        QQuickItem* actions = pushed("timeScheduleActionList");
+        QVERIFY(actions);
+        QVERIFY(m_program.click(m_program.findIn(actions, QStringLiteral("addButton"))));
+        QVERIFY(m_program.click(m_program.findIn(actions, QStringLiteral("detailBackButton"))));
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        QVERIFY(pushed("timeScheduleTaskDetail"));
+        QVERIFY(m_program.click(top("detailBackButton")));
+        QVERIFY(pushed("timeScheduleTaskList"));
+        QVERIFY(m_program.click(top("detailSaveArea")));
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+
+        QTRY_COMPARE_WITH_TIMEOUT(firstAstroTask(QStringLiteral("Evening")),
+            (QJsonObject { { "type", "sunset" }, { "offset", -90 } }), answerMs);
+        closeEditors();
+    }
+
+    void sceneWithAStep()
+    {
+        QVERIFY(openDetailOf(dimmer));
+        QVERIFY(m_program.click(top("detailScenarioButton")));
+        authenticate();
+        QQuickItem* add = pushed("scenarioAdd");
+        QVERIFY2(add, "the scene editor did not open");
+        QVERIFY(m_program.click(add));
+        QQuickItem* editor = nullptr;
+        QTRY_VERIFY((editor = m_program.findWhere([](QQuickItem* item) {
+            return item->property("scenarioPickerList").isValid() && item->isVisible();
+        })));
+        m_program.settle(800);
+        QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("scenarioName"))));
+        m_program.type(QStringLiteral("Dinner"));
+        // The picker drawer's first entry, as its row hands it to the editor.
+        QVERIFY(QMetaObject::invokeMethod(editor, "openPicker"));
+        m_program.settle(500);
+        QVERIFY(QMetaObject::invokeMethod(editor, "pickEntry", Q_ARG(QVariant, 0)));
+        m_program.settle(500);
+        QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("detailSaveArea"))));
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        QTRY_COMPARE_WITH_TIMEOUT(sceneSteps(QStringLiteral("Dinner")), 1, answerMs);
+        closeEditors();
+    }
+
+private:
+    // The type and offset of a schedule's first sunrise or sunset task, as the program holds it.
+    static QJsonObject firstAstroTask(const QString& schedule)
+    {
+        const auto schedules = DbMan::getInstance()->scheduler_store()->getObjects_list();
+        for (auto* stored : schedules) {
+            if (!stored || stored->getName() != schedule || stored->getAstro_list().isEmpty())
+                continue;
+            const auto* astro = stored->getAstro_list().first();
+            return QJsonObject { { "type", astro->getType() }, { "offset", astro->getOffset() } };
+        }
+        return QJsonObject();
+    }
+
+    // The steps of a scene, as the program holds it; -1 when there is no such scene.
+    static int sceneSteps(const QString& scene)
+    {
+        const auto scenes = DbMan::getInstance()->scenary_store()->getObjects_list();
+        for (auto* stored : scenes) {
+            if (stored && stored->getName() == scene)
+                return stored->getObjects().size();
+        }
+        return -1;
+    }
+
+    bool openDetailOf(const QString& element)
+    {
+        m_program.app()->gotoRoom(room);
+        m_program.settle(600);
+        QQuickItem* tile = m_program.tileOf(element);
+        if (!tile || !m_program.click(tile) || !m_program.waitFor(QStringLiteral("detailHeader")))
+            return false;
+        // The view slides in; a tap lands once it is there.
+        m_program.settle(800);
+        return true;
+    }
+
+    // A page of the runtime view's stack once it has slid in: a tap lands only then.
+    QQuickItem* pushed(const char* name)
+    {
+        QQuickItem* item = m_program.waitFor(QString::fromLatin1(name));
+        m_program.settle(800);
+        return item;
+    }
+
+    // The item of that name on the page on top of the runtime view's stack.
+    QQuickItem* top(const char* name) const
+    {
+        const QList<QQuickItem*> found = m_program.findAll(QString::fromLatin1(name));
+        return found.isEmpty() ? nullptr : found.last();
+    }
+
+    // An element's editors ask for a PIN unless a login is still fresh.
+    void authenticate()
+    {
+        if (m_program.waitFor(QStringLiteral("appPinLock"), 800))
+            m_program.enterPin(QStringLiteral("58013"));
+    }
+
+    void closeEditors()
+    {
+        QMetaObject::invokeMethod(m_program.app()->appFrame(), "gotoHome");
+        m_program.settle(800);
+    }
+
+    Program& m_program;
+    acceptance::Warnings m_warnings;
+};
+
+int main(int argc, char* argv[])
+{
+    Program program(acceptance::setupOfRun());
+    if (!program.prepare()) {
+        qCritical("%s", qPrintable(program.error()));
+        return 1;
+    }
+    AppStartup::setIdentity();
+    QApplication application(argc, argv);
+    TestAcceptanceEditors test(program);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_acceptance_editors.moc"
