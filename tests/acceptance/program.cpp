@@ -472,6 +472,16 @@ QJsonObject Program::savedProject() const
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+QStringList endOfTest(const Program& program, Warnings& warnings)
+{
+    const QStringList lines = warnings.take();
+    if (!lines.isEmpty() || QTest::currentTestFailed())
+        program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
+                                               .arg(setupName(program.setup()),
+                                                   QString::fromLatin1(QTest::currentTestFunction()))));
+    return lines;
+}
+
 bool Program::grab(const QString& file) const
 {
     return window() && window()->grabWindow().save(file);

@@ -12,10 +12,13 @@
 #include "../net/coreprocess.h"
 
 #include <appcore/appcore.h>
+#include <appcore/startup.h>
 
 #include <support/mosquittobroker.h>
 
+#include <QApplication>
 #include <QJsonObject>
+#include <QTest>
 #include <QMutex>
 #include <QPointer>
 #include <QQuickItem>
@@ -136,5 +139,25 @@ private:
     std::unique_ptr<netmantest::CoreProcess> m_core;
     std::unique_ptr<testsupport::MosquittoSubscriber> m_wire;
 };
+
+// After each test function: a picture in the temporary folder when it failed
+// or warned, and the warnings it left (which fail it).
+QStringList endOfTest(const Program& program, Warnings& warnings);
+
+// The main of an acceptance executable: the data root prepared before the
+// application object exists, then the test, which takes the program.
+template <typename Test>
+int runAcceptance(int argc, char* argv[])
+{
+    Program program(setupOfRun());
+    if (!program.prepare()) {
+        qCritical("%s", qPrintable(program.error()));
+        return 1;
+    }
+    AppStartup::setIdentity();
+    QApplication application(argc, argv);
+    Test test(program);
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace acceptance

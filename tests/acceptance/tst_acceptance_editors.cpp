@@ -55,11 +55,7 @@ private slots:
     void cleanup()
     {
         closeEditors();
-        const QStringList lines = m_warnings.take();
-        if (!lines.isEmpty() || QTest::currentTestFailed())
-            m_program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
-                                                      .arg(acceptance::setupName(m_program.setup()),
-                                                          QString::fromLatin1(QTest::currentTestFunction()))));
+        const QStringList lines = acceptance::endOfTest(m_program, m_warnings);
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
 
@@ -195,15 +191,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    Program program(acceptance::setupOfRun());
-    if (!program.prepare()) {
-        qCritical("%s", qPrintable(program.error()));
-        return 1;
-    }
-    AppStartup::setIdentity();
-    QApplication application(argc, argv);
-    TestAcceptanceEditors test(program);
-    return QTest::qExec(&test, argc, argv);
+    return acceptance::runAcceptance<TestAcceptanceEditors>(argc, argv);
 }
 
 #include "tst_acceptance_editors.moc"

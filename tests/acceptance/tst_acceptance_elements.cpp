@@ -72,11 +72,7 @@ private slots:
 
     void cleanup()
     {
-        const QStringList lines = m_warnings.take();
-        if (!lines.isEmpty() || QTest::currentTestFailed())
-            m_program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
-                                                      .arg(acceptance::setupName(m_program.setup()),
-                                                          QString::fromLatin1(QTest::currentTestFunction()))));
+        const QStringList lines = acceptance::endOfTest(m_program, m_warnings);
         m_program.closeSettings();
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
@@ -175,15 +171,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    Program program(acceptance::setupOfRun());
-    if (!program.prepare()) {
-        qCritical("%s", qPrintable(program.error()));
-        return 1;
-    }
-    AppStartup::setIdentity();
-    QApplication application(argc, argv);
-    TestAcceptanceElements test(program);
-    return QTest::qExec(&test, argc, argv);
+    return acceptance::runAcceptance<TestAcceptanceElements>(argc, argv);
 }
 
 #include "tst_acceptance_elements.moc"
