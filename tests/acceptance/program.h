@@ -124,6 +124,10 @@ public:
     // Lets the scene run for ms: animations end, deferred deletes run.
     static void settle(int ms = 300);
 
+    // For a test's cleanup(): the warnings of the test function that just ended, after a picture
+    // of the window in /tmp when it failed or warned.
+    QStringList endOfTest(Warnings& warnings) const;
+
 private:
     Setup m_setup;
     QTemporaryDir m_home;
