@@ -127,6 +127,8 @@ public:
     // For a test's cleanup(): the warnings of the test function that just ended, after a picture
     // of the window in /tmp when it failed or warned.
     QStringList endOfTest(Warnings& warnings) const;
+    // Client: the private broker the program and the core use.
+    testsupport::MosquittoBroker* broker() const { return m_broker.get(); }
 
 private:
     Setup m_setup;
