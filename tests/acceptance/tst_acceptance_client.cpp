@@ -17,6 +17,20 @@ using acceptance::Setup;
 namespace {
 
 constexpr int answerMs = 12000;
+
+// Every line the program writes to the console (debug and info included), from before its start.
+QStringList& consoleLines()
+{
+    static QStringList lines;
+    return lines;
+}
+QtMessageHandler consolePrevious = nullptr;
+void recordConsole(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    consoleLines() << message;
+    if (consolePrevious)
+        consolePrevious(type, context, message);
+}
 // The demo core's living room, whose only thermostat reports its temperature through item 11.
 const QString livingRoom = QStringLiteral("1");
 const QString livingRoomTemperatureItem = QStringLiteral("11");
@@ -38,11 +52,13 @@ private slots:
     {
         QVERIFY2(m_program.setup() == Setup::Client, "this area runs in the client set-up only");
         m_warnings.install();
+        consolePrevious = qInstallMessageHandler(recordConsole);
         QVERIFY2(m_program.start(), qPrintable(m_program.error()));
     }
 
     void cleanupTestCase()
     {
+        qInstallMessageHandler(consolePrevious);
         m_program.stop();
         m_warnings.uninstall();
     }
@@ -54,7 +70,12 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
 
-    void startsQuietly() { }
+    // No warning at the start, nor the network manager's notes on its threads on the console.
+    void startsQuietly()
+    {
+        const QStringList threadNotes = consoleLines().filter(QStringLiteral("thread is"));
+        QVERIFY2(threadNotes.isEmpty(), qPrintable(threadNotes.join(QLatin1Char('\n'))));
+    }
 
     // The core's project starts anonymous; the administrator logs in with the PIN in the settings.
     // Rows the settings made meanwhile in the background are whole, and the home "+" shows.
