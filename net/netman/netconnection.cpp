@@ -7,7 +7,6 @@
 #include <libmosquittoproto/protoclient.h>
 #include <logs/classlogs.h>
 
-#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,12 +47,7 @@ const Link CLIENT_LINKS[] = {
 };
 constexpr int UNWIRED_CLIENT_LINKS = 5;
 
-const char* const STATUS_LINKS[][2] = {
-    { SIGNAL(onDatabasePersistentStatus(QJsonObject)), SLOT(onDatabasePersistentStatus(QJsonObject)) },
-    { SIGNAL(onDatabaseRealtimeStatus(QJsonObject)), SLOT(onDatabaseRealtimeStatus(QJsonObject)) },
-    { SIGNAL(onDatabasePresenceSimulationStatus(QJsonObject)),
-        SLOT(onDatabasePresenceSimulationStatus(QJsonObject)) },
-};
+constexpr int STATUS_LINKS = 3;
 
 const auto QUEUED_ONCE = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
 
@@ -85,6 +79,7 @@ void NetConnection::initComunication()
     TLOGF(
         LOG_INFO, QStringLiteral("initComunication"), QStringLiteral("Initialize net manager comunication"));
     connectProtoclient(true);
+    forwardStatuses();
     m.m_protoclient->setStatusbroker(false);
     m.m_protoclient->setMosquittoLog(false);
 }
@@ -111,19 +106,37 @@ int NetConnection::connectProtoclient(bool connect)
     return changed;
 }
 
-int NetConnection::connectStatusLinks(bool connect)
+void NetConnection::forwardStatuses()
 {
     comunication::protoclient_t* client = m.m_protoclient;
-    if (!client)
+    if (!client || m_forwardedClient == client)
+        return;
+    m_forwardedClient = client;
+    using client_t = comunication::protoclient_t;
+    // Queued behind the presentation the client emitted before them.
+    QObject::connect(client, &client_t::onDatabasePersistentStatus, &m, [this](const QJsonObject& packet) {
+        if (m_statusesTaken)
+            m.onDatabasePersistentStatus(packet);
+    }, Qt::QueuedConnection);
+    QObject::connect(client, &client_t::onDatabaseRealtimeStatus, &m, [this](const QJsonObject& packet) {
+        if (m_statusesTaken)
+            m.onDatabaseRealtimeStatus(packet);
+    }, Qt::QueuedConnection);
+    QObject::connect(client, &client_t::onDatabasePresenceSimulationStatus, &m, [this](const QJsonObject& packet) {
+        if (m_statusesTaken)
+            m.onDatabasePresenceSimulationStatus(packet);
+    }, Qt::QueuedConnection);
+}
+
+int NetConnection::connectStatusLinks(bool connect)
+{
+    if (!m.m_protoclient)
         return 0;
-    int changed = 0;
-    for (const auto& link : STATUS_LINKS) {
-        const bool done = connect ? bool(QObject::connect(client, link[0], &m, link[1], QUEUED_ONCE))
-                                  : QObject::disconnect(client, link[0], &m, link[1]);
-        if (done)
-            ++changed;
-    }
-    return changed;
+    forwardStatuses();
+    if (m_statusesTaken == connect)
+        return 0;
+    m_statusesTaken = connect;
+    return STATUS_LINKS;
 }
 
 QString NetConnection::resolveCaFile(
@@ -169,8 +182,6 @@ void NetConnection::initConnection(bool start)
 
     client->moveToThread(&m.m_clientThread);
     m.m_clientThread.start(QThread::InheritPriority);
-    qInfo() << "The current thread is " << QThread::currentThread();
-    qInfo() << "The object is in thread " << client->thread();
 
     emit m.eventconnect(mqtt->getConnect()->getUsername(), false);
     m.setConnectStatus(ConnectivityModel::CONNECTIVITY_STATUS_TRYING);
@@ -335,6 +346,7 @@ void NetConnection::releaseClient()
     if (!client)
         return;
     m.m_protoclient = nullptr;
+    m_statusesTaken = false;
     if (client->thread() == QThread::currentThread()) {
         // Never handed to its thread (the database could not be loaded).
         delete client;

@@ -6,6 +6,7 @@
 // orderly end of the client.
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 
 class NetMan;
@@ -26,7 +27,13 @@ public:
     void pause();
     void resume();
 
-    // The client's status signals reach NetMan only while the core is online.
+    // The client's status signals are taken only while the core is online. They
+    // are forwarded from the client's start: the client announces itself ready
+    // and the core answers with its whole databases on the client's thread,
+    // before NetMan has seen the core's presentation, and a status emitted while
+    // nothing listened would be lost (a run without any live value). Whether a
+    // status is taken is decided when NetMan handles it, after the presentation
+    // that came before it. Returns how many links changed (0 or 3).
     int connectStatusLinks(bool connect);
     // Asks the client to publish its will and leave, waits until it has (at
     // least 1.1 s, at most the configured wait) and stops its thread. Waits by
@@ -47,6 +54,10 @@ public:
 
 private:
     QString brokerAddress() const;
+    // Forwards the client's status signals to NetMan, once per client.
+    void forwardStatuses();
 
     NetMan& m;
+    QPointer<QObject> m_forwardedClient;
+    bool m_statusesTaken = false;
 };

@@ -2,6 +2,7 @@
 
 #include <appcore/startup.h>
 #include <dbman/dbman.h>
+#include <theme/theme.h>
 
 #include <support/jsonfiles.h>
 #include <support/testhome.h>
@@ -415,7 +416,23 @@ bool Program::openSettingsAsAdmin()
         return false;
     if (waitFor(QStringLiteral("appPinLock"), 2000))
         enterPin(QStringLiteral("58013"));
-    return QTest::qWaitFor([this] { return settingsShown(); }, slideMs) && (settle(600), true);
+    if (!QTest::qWaitFor([this] { return settingsShown(); }, slideMs))
+        return false;
+    settle(600);
+    // A core's project starts anonymous: the settings open without a PIN, and the administrator
+    // logs in through their first row, "Login", with the PIN.
+    if (m_app->theme() && m_app->theme()->property("cur_user").toString() != QLatin1String("99")) {
+        QQuickItem* login = findWhere([](QQuickItem* item) {
+            return item->property("tag").toString() == QLatin1String("main_Login") && seen(item);
+        });
+        if (!login || login->property("disabled").toBool())
+            return true;
+        if (!click(login) || !waitFor(QStringLiteral("appPinLock"), 2000) || !enterPin(QStringLiteral("58013")))
+            return false;
+        return QTest::qWaitFor(
+            [this] { return m_app->theme()->property("cur_user").toString() == QLatin1String("99"); }, slideMs);
+    }
+    return true;
 }
 
 bool Program::closeSettings()
@@ -472,19 +489,18 @@ QJsonObject Program::savedProject() const
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-QStringList endOfTest(const Program& program, Warnings& warnings)
-{
-    const QStringList lines = warnings.take();
-    if (!lines.isEmpty() || QTest::currentTestFailed())
-        program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
-                                               .arg(setupName(program.setup()),
-                                                   QString::fromLatin1(QTest::currentTestFunction()))));
-    return lines;
-}
-
 bool Program::grab(const QString& file) const
 {
     return window() && window()->grabWindow().save(file);
+}
+
+QStringList Program::endOfTest(Warnings& warnings) const
+{
+    const QStringList lines = warnings.take();
+    if (!lines.isEmpty() || QTest::currentTestFailed())
+        grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
+                                       .arg(setupName(m_setup), QString::fromLatin1(QTest::currentTestFunction()))));
+    return lines;
 }
 
 QStringList Program::wire(const QString& topicPart) const

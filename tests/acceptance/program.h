@@ -127,6 +127,12 @@ public:
     // Lets the scene run for ms: animations end, deferred deletes run.
     static void settle(int ms = 300);
 
+    // For a test's cleanup(): the warnings of the test function that just ended, after a picture
+    // of the window in /tmp when it failed or warned.
+    QStringList endOfTest(Warnings& warnings) const;
+    // Client: the private broker the program and the core use.
+    testsupport::MosquittoBroker* broker() const { return m_broker.get(); }
+
 private:
     Setup m_setup;
     QTemporaryDir m_home;
@@ -139,10 +145,6 @@ private:
     std::unique_ptr<netmantest::CoreProcess> m_core;
     std::unique_ptr<testsupport::MosquittoSubscriber> m_wire;
 };
-
-// After each test function: a picture in the temporary folder when it failed
-// or warned, and the warnings it left (which fail it).
-QStringList endOfTest(const Program& program, Warnings& warnings);
 
 // The main of an acceptance executable: the data root prepared before the
 // application object exists, then the test, which takes the program.

@@ -55,7 +55,7 @@ private slots:
     void cleanup()
     {
         closeEditors();
-        const QStringList lines = acceptance::endOfTest(m_program, m_warnings);
+        const QStringList lines = m_program.endOfTest(m_warnings);
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
 

@@ -53,7 +53,7 @@ private slots:
         // The offline project starts empty: the elements go into a room of its own.
         if (!DbMan::getInstance()->element_store()->getRoomsList().contains(kitchen)) {
             QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
-            QTRY_VERIFY(m_program.settingsShown());
+            QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
             m_program.settle(500);
             m_program.type(QStringLiteral("Kitchen"));
             QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
@@ -72,7 +72,7 @@ private slots:
 
     void cleanup()
     {
-        const QStringList lines = acceptance::endOfTest(m_program, m_warnings);
+        const QStringList lines = m_program.endOfTest(m_warnings);
         m_program.closeSettings();
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
@@ -100,7 +100,7 @@ private slots:
         m_program.app()->gotoRoom(m_room);
         m_program.settle(600);
         QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
-        QTRY_VERIFY(m_program.settingsShown());
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
         m_program.settle(500);
         m_program.type(name);
         // The type list's choice, as its row hands it to the editor.
@@ -127,7 +127,7 @@ private slots:
         // Renamed in the editor that its tile's menu opens.
         QVERIFY(m_program.openTileMenu(key));
         QVERIFY(m_program.click(QStringLiteral("contextMenuEntry0")));
-        QTRY_VERIFY(m_program.settingsShown());
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
         m_program.settle(500);
         editor = m_program.currentPage();
         QVERIFY(QMetaObject::invokeMethod(editor, "_focusName"));

@@ -69,7 +69,7 @@ private slots:
 
     void cleanup()
     {
-        const QStringList lines = acceptance::endOfTest(m_program, m_warnings);
+        const QStringList lines = m_program.endOfTest(m_warnings);
         if (!lines.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
         }
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(m_program.openSettingsAsAdmin());
         QVERIFY(m_program.closeSettings());
         QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
-        QTRY_VERIFY(m_program.settingsShown());
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
         m_program.settle(500);
         m_program.type(QStringLiteral("B\u00fcro Test"));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));

@@ -316,6 +316,23 @@ private slots:
         QCOMPARE(values.count(), 1);
     }
 
+    // The client announces itself ready on its own thread and the core answers with its whole
+    // databases at once: statuses the client emits right behind the presentation, before NetMan
+    // has handled it, are taken all the same.
+    void statusesRightBehindThePresentationAreTaken()
+    {
+        ConfigRoot root;
+        auto netman = clientWithoutBroker(root);
+        QVERIFY(netman);
+        QSignalSpy values(netman.get(), &NetMan::datapointEvent);
+        const QJsonObject live { { "topic", "status/DB/realtime/items/objects_list/1" },
+            { "payload", QJsonObject { { "value", "1" } } } };
+        emit netman->protoclient()->on_Presentation("core", "all", true, QJsonObject());
+        emit netman->protoclient()->onDatabaseRealtimeStatus(live);
+        QTRY_COMPARE_WITH_TIMEOUT(values.count(), 1, WAIT_MS);
+        QVERIFY(netman->isServerOnline());
+    }
+
     void aCoreReachedOtherwiseThanLocallyIsInTheCloud()
     {
         ConfigRoot root;

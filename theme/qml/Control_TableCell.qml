@@ -176,12 +176,15 @@ Rectangle {
             handle.x = switchChecked ? groove.width - handle.width : 0
     }
 
+    // The handle is placed before the switch's action runs: the action may rebuild the list (the
+    // configuration mode switch logs the user in or out) and take this cell with it.
     function _userSwitch(on) {
-        if (on !== switchChecked) {
+        var changed = on !== switchChecked
+        if (changed)
             switchChecked = on
-            switchChanged(on)
-        }
         _placeHandle()
+        if (changed)
+            switchChanged(on)
     }
 
     // A press-and-release is judged by its horizontal travel: beyond the swipe distance it is a

@@ -38,9 +38,22 @@ PrefStack_Template {
             updatePermissions()
     }
 
+    // The list makes its rows once the page is first shown. The settings window incubates its
+    // pages hidden and asynchronously; rows asked for then are incubated asynchronously too, and
+    // a model change before they are done (the user logs in, the core's project replaces the local
+    // copy) cancels them half made. Once the page is shown its rows are made at once.
+    property bool _rowsWanted: false
+
     // A page made visible is filtered at once, so no row shows before the first filtering.
-    Component.onCompleted: updatePermissions()
-    onVisibleChanged: _refilterIfShown()
+    Component.onCompleted: {
+        updatePermissions()
+        _rowsWanted = visible
+    }
+    onVisibleChanged: {
+        if (visible)
+            _rowsWanted = true
+        _refilterIfShown()
+    }
 
     DataModelFilter {
         id: filter
@@ -82,7 +95,7 @@ PrefStack_Template {
 
         width: parent.width
         height: parent.height - ThemeMan.heightPrefTablePlaceholder
-        model: filter
+        model: listPage._rowsWanted ? filter : null
         // No rows are made ahead of the visible ones. The view would make them a piece at a time,
         // and a model change (a pop, a search) that tears down a half-made table cell crashes Qt.
         cacheBuffer: 0
