@@ -2,6 +2,7 @@
 
 #include <appcore/startup.h>
 #include <dbman/dbman.h>
+#include <logs/classlogs.h>
 
 #include <support/jsonfiles.h>
 #include <support/testhome.h>
@@ -487,6 +488,21 @@ QStringList Program::wire(const QString& topicPart) const
             found << message.topic + QLatin1Char(' ') + QString::fromUtf8(message.payload);
     }
     return found;
+}
+
+QString Program::logText()
+{
+    QFile file(utility::logs::classlogs::getInstance()->currentFilePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList Program::endTest(Warnings& warnings) const
+{
+    const QStringList lines = warnings.take();
+    if (!lines.isEmpty() || QTest::currentTestFailed())
+        grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
+                                       .arg(setupName(m_setup), QString::fromLatin1(QTest::currentTestFunction()))));
+    return lines;
 }
 
 } // namespace acceptance

@@ -12,9 +12,11 @@
 #include "../net/coreprocess.h"
 
 #include <appcore/appcore.h>
+#include <appcore/startup.h>
 
 #include <support/mosquittobroker.h>
 
+#include <QApplication>
 #include <QJsonObject>
 #include <QMutex>
 #include <QPointer>
@@ -22,6 +24,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -124,6 +127,12 @@ public:
     // Lets the scene run for ms: animations end, deferred deletes run.
     static void settle(int ms = 300);
 
+    // The program's log file as written so far.
+    static QString logText();
+    // After a test function: the warnings it left, and a picture of the window when it failed or
+    // left any (acceptance-<setup>-<test>.png in the temporary folder).
+    QStringList endTest(Warnings& warnings) const;
+
 private:
     Setup m_setup;
     QTemporaryDir m_home;
@@ -136,5 +145,20 @@ private:
     std::unique_ptr<netmantest::CoreProcess> m_core;
     std::unique_ptr<testsupport::MosquittoSubscriber> m_wire;
 };
+
+// The main of an acceptance executable: the program prepared before the application object
+// exists, then the test object made with it and run.
+template <typename Test> int run(int argc, char* argv[])
+{
+    Program program(setupOfRun());
+    if (!program.prepare()) {
+        qCritical("%s", qPrintable(program.error()));
+        return 1;
+    }
+    AppStartup::setIdentity();
+    QApplication application(argc, argv);
+    Test test(program);
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace acceptance

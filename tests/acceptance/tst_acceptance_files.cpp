@@ -5,11 +5,8 @@
 
 #include "program.h"
 
-#include <appcore/startup.h>
-
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
-#include <logs/classlogs.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -47,11 +44,6 @@ QStringList elementNames()
     return names;
 }
 
-QString logText()
-{
-    QFile file(utility::logs::classlogs::getInstance()->currentFilePath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 
@@ -85,11 +77,7 @@ private slots:
             dialog->reject();
         while (m_program.dialogShown() && m_program.answerDialog())
             ;
-        const QStringList lines = m_warnings.take();
-        if (!lines.isEmpty() || QTest::currentTestFailed())
-            m_program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
-                                                      .arg(acceptance::setupName(m_program.setup()),
-                                                          QString::fromLatin1(QTest::currentTestFunction()))));
+        const QStringList lines = m_program.endTest(m_warnings);
         if (!lines.isEmpty())
             QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
@@ -124,7 +112,7 @@ private slots:
         QVERIFY(!m_program.dialogShown());
         QCOMPARE(elementNames(), before);
         QCOMPARE(m_program.savedProject(), saved);
-        QVERIFY(logText().contains(QStringLiteral("Import of \"%1\" failed").arg(file)));
+        QVERIFY(Program::logText().contains(QStringLiteral("Import of \"%1\" failed").arg(file)));
         // The program's own message on a foreign file is expected here, and only that.
         for (const QString& line : m_warnings.take())
             QVERIFY2(line.contains(QLatin1String("Incompatible signing identity in backup file")), qPrintable(line));
@@ -155,7 +143,7 @@ private slots:
         QTRY_VERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
         QVERIFY(m_program.answerDialog());
         QTRY_COMPARE_WITH_TIMEOUT(elementNames(), before, answerMs);
-        const QString log = logText();
+        const QString log = Program::logText();
         QVERIFY2(log.contains(QStringLiteral("Import of \"%1\" started").arg(file)), qPrintable(log.right(2000)));
         QVERIFY2(log.contains(QStringLiteral("Import of \"%1\" done").arg(file)), qPrintable(log.right(2000)));
     }
@@ -226,17 +214,6 @@ private:
     bool m_loadingShown = false;
 };
 
-int main(int argc, char* argv[])
-{
-    Program program(acceptance::setupOfRun());
-    if (!program.prepare()) {
-        qCritical("%s", qPrintable(program.error()));
-        return 1;
-    }
-    AppStartup::setIdentity();
-    QApplication application(argc, argv);
-    TestAcceptanceFiles test(program);
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return acceptance::run<TestAcceptanceFiles>(argc, argv); }
 
 #include "tst_acceptance_files.moc"

@@ -7,12 +7,9 @@
 
 #include "program.h"
 
-#include <appcore/startup.h>
-
 #include <database/persistent/objects/elements/ps_object_element.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
-#include <logs/classlogs.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,11 +24,6 @@ namespace {
 
 constexpr int answerMs = 12000;
 
-QString logText()
-{
-    QFile file(utility::logs::classlogs::getInstance()->currentFilePath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The room of the demo project each element stands in.
 QString roomOf(const QString& key)
@@ -97,11 +89,7 @@ private slots:
 
     void cleanup()
     {
-        const QStringList lines = m_warnings.take();
-        if (!lines.isEmpty() || QTest::currentTestFailed())
-            m_program.grab(QDir::temp().filePath(QStringLiteral("acceptance-%1-%2.png")
-                                                      .arg(acceptance::setupName(m_program.setup()),
-                                                          QString::fromLatin1(QTest::currentTestFunction()))));
+        const QStringList lines = m_program.endTest(m_warnings);
         if (!lines.isEmpty())
             QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
@@ -196,11 +184,11 @@ private slots:
         QQuickItem* chosen = m_program.findIn(page, QStringLiteral("modeChoice_") + choice);
         QVERIFY(chosen);
         const QString command = QStringLiteral("Try to exec item 14 with value = ") + value;
-        const int sentBefore = logText().count(command);
+        const int sentBefore = Program::logText().count(command);
         QVERIFY(m_program.click(chosen));
         QTRY_COMPARE_WITH_TIMEOUT(page->property("currentIndex").toInt(), index, answerMs);
         m_program.settle(1000);
-        QCOMPARE(logText().count(command) - sentBefore, 1);
+        QCOMPARE(Program::logText().count(command) - sentBefore, 1);
         QVERIFY(marker->isVisible());
         const QPointF markerCentre = marker->mapToScene(QPointF(marker->width() / 2, 0));
         const QRectF chosenRect = chosen->mapRectToScene(QRectF(0, 0, chosen->width(), chosen->height()));
@@ -227,7 +215,7 @@ private slots:
         QQuickItem* arrow = m_program.findIn(tile, half);
         QVERIFY(arrow);
         QVERIFY(arrow->property("swapped").isValid());
-        const int sentBefore = logText().count(sent);
+        const int sentBefore = Program::logText().count(sent);
         const QPoint centre = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
         const QImage before = picture(tile);
 
@@ -236,14 +224,14 @@ private slots:
         QVERIFY2(arrow->property("swapped").toBool(), "no pressed look on a tap");
         QVERIFY(picture(tile) != before);
         QTRY_VERIFY(!arrow->property("swapped").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(logText().count(sent) - sentBefore, 1, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Program::logText().count(sent) - sentBefore, 1, answerMs);
 
         QTest::mousePress(m_program.window(), Qt::LeftButton, Qt::NoModifier, centre);
         m_program.settle(200);
         QVERIFY2(arrow->property("swapped").toBool(), "no pressed look while held");
         QTest::mouseRelease(m_program.window(), Qt::LeftButton, Qt::NoModifier, centre);
         QTRY_VERIFY(!arrow->property("swapped").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(logText().count(sent) - sentBefore, 2, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Program::logText().count(sent) - sentBefore, 2, answerMs);
     }
 
 private:
@@ -312,17 +300,6 @@ private:
     acceptance::Warnings m_warnings;
 };
 
-int main(int argc, char* argv[])
-{
-    Program program(acceptance::setupOfRun());
-    if (!program.prepare()) {
-        qCritical("%s", qPrintable(program.error()));
-        return 1;
-    }
-    AppStartup::setIdentity();
-    QApplication application(argc, argv);
-    TestAcceptanceTiles test(program);
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return acceptance::run<TestAcceptanceTiles>(argc, argv); }
 
 #include "tst_acceptance_tiles.moc"
