@@ -33,6 +33,11 @@ PrefStack_Template_List {
     // The terminal project being converted, and the hint kept for when the program is ready again.
     property var _converter: null
     property string _driverHint: ""
+    // The project file this page is importing: the import runs once the loading screen is up, and
+    // its end is told to the user as done or failed.
+    property string _pendingImport: ""
+    property bool _importRunning: false
+    property bool _importFailed: false
 
     readonly property string tagExport: "save_export_file"
     readonly property string tagImport: "select_import_file"
@@ -62,6 +67,14 @@ PrefStack_Template_List {
     readonly property string _msgResetTitle: qsTr("Are you sure?", "PrefStack_Config_Export_Import: Really reset database message")
     readonly property string _msgResetDescription: qsTr("This will delete all content of the database and can't be undone. Do you really want to proceed?",
         "PrefStack_Config_Export_Import: Really reset database description")
+    readonly property string _msgImportFailedTitle: qsTr("Import failed!", "PrefStack_Config_Export_Import: Backup failed corrupt import file title")
+    readonly property string _msgNotProjectDescription: qsTr("The selected file is not a project file.",
+        "PrefStack_Config_Export_Import: import of a file that is no project file description")
+    readonly property string _msgImportDoneTitle: qsTr("Import done!", "PrefStack_Config_Export_Import: import done title")
+    readonly property string _msgImportDoneDescription: qsTr("The project has been imported.",
+        "PrefStack_Config_Export_Import: import done description")
+    // The statuses that end an import as failed; 9 and 18 leave the reason to the manager's error.
+    readonly property var _importFailures: [9, 10, 11, 12, 13, 14, 18, 19]
     readonly property string _msgSizeTitle: qsTr("Critical file size!", "PrefStack_Config_Export_Import: Export file size warning title")
 
     // The dialog of each status that has one: title, description, whether it only warns, and the
@@ -212,11 +225,49 @@ PrefStack_Template_List {
         }
         historyPath = database.getFilesDir(file)
         if (_endsWithSuffix(file, _suffix))
-            database.restorePersistentDbFromFile(file)
+            _startImport(file)
         else if (_endsWithSuffix(file, _terminalSuffix))
             _importTerminal(file)
         else
-            console.warn("Import of " + file + " ignored: not a project file")
+            _dialog(_msgImportFailedTitle, _msgNotProjectDescription, AppCore.MSG_LEVEL_NEUTRAL)
+    }
+
+    // The manager reads the file synchronously: the loading screen is put up first and the
+    // import starts once it has had the time to show, so that the user sees the import run.
+    function _startImport(file) {
+        _pendingImport = file
+        _importRunning = true
+        _importFailed = false
+        if (application)
+            application.showLoadingScreen(AppCore.LSLID_NOLOCK)
+        _importStart.restart()
+    }
+
+    function _runImport() {
+        var file = _pendingImport
+        _pendingImport = ""
+        if (file === "" || !database) {
+            _importRunning = false
+            if (application)
+                application.hideLoadingScreen(AppCore.LSLID_NOLOCK)
+            return
+        }
+        database.restorePersistentDbFromFile(file)
+        // An import that never reported its end is no success: the loading screen goes, nothing is told.
+        if (_importRunning) {
+            _importRunning = false
+            if (application)
+                application.hideLoadingScreen(AppCore.LSLID_NOLOCK)
+        }
+    }
+
+    // The end of the page's own import: "done" unless a failure was reported on the way.
+    function _endImport() {
+        if (!_importRunning)
+            return
+        _importRunning = false
+        if (!_importFailed)
+            _dialog(_msgImportDoneTitle, _msgImportDoneDescription, AppCore.MSG_LEVEL_NEUTRAL)
     }
 
     function _endsWithSuffix(file, suffix) {
@@ -384,12 +435,17 @@ PrefStack_Template_List {
             // A failed export ends here, with no done status after it.
             application.hideLoadingScreen(AppCore.LSLID_NOLOCK)
             break
-        case CoreDbMan.DBMAN_BACKUP_STATUS_DONE:
         case CoreDbMan.DBMAN_IMPORT_STATUS_DONE:
+            application.hideLoadingScreen(AppCore.LSLID_NOLOCK)
+            _endImport()
+            return
+        case CoreDbMan.DBMAN_BACKUP_STATUS_DONE:
         case CoreDbMan.DBMAN_RESTORE_STATUS_DONE:
             application.hideLoadingScreen(AppCore.LSLID_NOLOCK)
             return
         }
+        if (_importRunning && _importFailures.indexOf(status) >= 0)
+            _importFailed = true
         var shown = _statusDialogs[status]
         if (!shown)
             return
@@ -430,6 +486,18 @@ PrefStack_Template_List {
         function onBackupRestoreStatusChanged(statusEnum) {
             _exportPage.onStatus(statusEnum)
         }
+        // The manager's own errors (the administrator right, a version the program cannot read)
+        // end the page's import as failed; their dialog is the manager's.
+        function onDbError(description, code) {
+            if (_exportPage._importRunning)
+                _exportPage._importFailed = true
+        }
+    }
+
+    Timer {
+        id: _importStart
+        interval: 100
+        onTriggered: _exportPage._runImport()
     }
 
     Connections {

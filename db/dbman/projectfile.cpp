@@ -154,6 +154,7 @@ bool DbManProjectFile::awaitConsistency(Direction direction, const QString& befo
 void DbManProjectFile::backupPersistentDbToFile(const QString& path)
 {
     const QString function = QStringLiteral("backupPersistentDbToFile");
+    TLOGF(LOG_INFO, function, QStringLiteral("Export to \"%1\" started").arg(path));
     status(DbMan::DBMAN_BACKUP_STATUS_STARTED);
     if (!awaitConsistency(Direction::Export,
             QStringLiteral("Waiting for consistency to be finished before doing export checks"),
@@ -237,22 +238,30 @@ void DbManProjectFile::backupPersistentDbToFile(const QString& path)
         status(DbMan::DBMAN_BACKUP_STATUS_CREATE_DB_FAILED);
         return;
     }
+    TLOGF(LOG_INFO, function, QStringLiteral("Export to \"%1\" done").arg(path));
     status(DbMan::DBMAN_BACKUP_STATUS_DONE);
 }
 
 // --- Import
 
-void DbManProjectFile::finishImport()
+void DbManProjectFile::finishImport(const QString& path, bool imported)
 {
+    // The log tells every import's outcome, whatever the page shows of it.
+    const QString function = QStringLiteral("restorePersistentDbFromFile");
+    if (imported)
+        TLOGF(LOG_INFO, function, QStringLiteral("Import of \"%1\" done").arg(path));
+    else
+        TLOGF(LOG_ERROR, function, QStringLiteral("Import of \"%1\" failed, the project is unchanged").arg(path));
     status(DbMan::DBMAN_IMPORT_STATUS_DONE);
 }
 
 void DbManProjectFile::restorePersistentDbFromFile(const QString& path)
 {
     const QString function = QStringLiteral("restorePersistentDbFromFile");
+    TLOGF(LOG_INFO, function, QStringLiteral("Import of \"%1\" started").arg(path));
     status(DbMan::DBMAN_IMPORT_STATUS_STARTED);
     if (m_owner->refusedWithoutAdmin(function))
-        return finishImport();
+        return finishImport(path, false);
     status(DbMan::DBMAN_IMPORT_STATUS_READ_FILE);
 
     QFile in(path);
@@ -261,19 +270,21 @@ void DbManProjectFile::restorePersistentDbFromFile(const QString& path)
             QStringLiteral("Import file \"%1\" is larger than any project file can be, aborting import.")
                 .arg(path));
         status(DbMan::DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE);
-        return finishImport();
+        return finishImport(path, false);
     }
     // A file that cannot be opened reads as empty and fails the identity check.
     const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     if (bytes.size() < TvdFile::TrailerWindow) {
+        TLOGF(LOG_ERROR, function,
+            QStringLiteral("Import file \"%1\" is missing, unreadable or too short for a project file.").arg(path));
         status(DbMan::DBMAN_IMPORT_STATUS_INCOMPATIBLE_SIGNING_ID);
-        return finishImport();
+        return finishImport(path, false);
     }
     if (!TvdFile::checkSigningIdentity(bytes)) {
         qCritical() << "Incompatible signing identity in backup file:" << bytes.right(TvdFile::TrailerWindow)
                     << ", aborting import";
         status(DbMan::DBMAN_IMPORT_STATUS_INCOMPATIBLE_SIGNING_ID);
-        return finishImport();
+        return finishImport(path, false);
     }
     status(DbMan::DBMAN_IMPORT_STATUS_CREATING_DB);
 
@@ -287,18 +298,18 @@ void DbManProjectFile::restorePersistentDbFromFile(const QString& path)
                 "Corrupt import file sector versioning, size information bigger than effective size, "
                 "aborting import."));
         status(DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING);
-        return finishImport();
+        return finishImport(path, false);
     }
     std::unique_ptr<VersionStore> versions = result == TvdReader::Ok ? read<VersionStore>(json) : nullptr;
     if (!versions) {
         TLOGF(LOG_ERROR, function, QStringLiteral("Corrupt import file sector versioning, aborting import."));
         status(DbMan::DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE);
-        return finishImport();
+        return finishImport(path, false);
     }
     if (!checkBaosCompatibility(versions.get())) {
         TLOGF(LOG_INFO, function, QStringLiteral("Aborting database import now."));
         status(DbMan::DBMAN_IMPORT_STATUS_BAOS_COMPATIBILITY_CHECK_FAILED);
-        return finishImport();
+        return finishImport(path, false);
     }
 
     QJsonObject database;
@@ -311,11 +322,11 @@ void DbManProjectFile::restorePersistentDbFromFile(const QString& path)
                 : QStringLiteral(
                     "Corrupt import file, the database cannot be read, aborting database import."));
         status(DbMan::DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE);
-        return finishImport();
+        return finishImport(path, false);
     }
     if (!checkImportFileCompatibility(database)) {
         status(DbMan::DBMAN_IMPORT_STATUS_DATABASE_COMPATIBILITY_CHECK_FAILED);
-        return finishImport();
+        return finishImport(path, false);
     }
 
     struct Part
@@ -338,7 +349,7 @@ void DbManProjectFile::restorePersistentDbFromFile(const QString& path)
                             ? QStringLiteral("size information bigger than effective size")
                             : QStringLiteral("its data cannot be read")));
             status(part.corrupt);
-            return finishImport();
+            return finishImport(path, false);
         }
         database.insert(QLatin1String(part.key), json);
     }
@@ -355,27 +366,27 @@ void DbManProjectFile::restorePersistentDbFromFile(const QString& path)
                 : QStringLiteral(
                     "Corrupt import file sector ETS info, its data cannot be read, aborting import."));
         status(DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR);
-        return finishImport();
+        return finishImport(path, false);
     }
 
     if (!awaitConsistency(Direction::Import,
             QStringLiteral("Waiting for consistency to be finished before doing import of data of read file"),
             QStringLiteral("Consistency done, proceeding import data of read file")))
-        return finishImport();
+        return finishImport(path, false);
     if (coreUnreachable()) {
         TLOGF(LOG_ERROR, function, QStringLiteral("The core is not online, the project is not imported."));
         emit m_owner->dbError(
             QCoreApplication::translate("DbMan", "The panel is not connected; the project was not imported.",
                 "Import: the core is offline"),
             DbMan::DBMAN_ERROR_UNKNOWN);
-        return finishImport();
+        return finishImport(path, false);
     }
 
     fill(versions->getConfigurator(), applicationVersionParts());
     if (!applyLocalFiles(versions.release(), etsInfo.release()))
-        return finishImport();
+        return finishImport(path, false);
     emit m_owner->dbRequestSetDb(database);
-    finishImport();
+    finishImport(path, true);
 }
 
 bool DbManProjectFile::applyLocalFiles(VersionStore* versions, EtsInfo* etsInfo)

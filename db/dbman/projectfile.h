@@ -55,7 +55,8 @@ private:
     // Waits while the engine's consistency run is in progress, at most the
     // manager's response time-out; false (with dbError) when it did not end.
     bool awaitConsistency(Direction direction, const QString& before, const QString& after);
-    void finishImport();
+    // Every import ends here: its outcome in the log, then the done status.
+    void finishImport(const QString& path, bool imported);
     void status(int value);
     // Installs the read version store and ETS information and writes their
     // files, "device_info.json" last; on a failed write both objects and

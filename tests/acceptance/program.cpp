@@ -3,6 +3,7 @@
 #include <appcore/startup.h>
 #include <dbman/dbman.h>
 #include <theme/theme.h>
+#include <logs/classlogs.h>
 
 #include <support/jsonfiles.h>
 #include <support/testhome.h>
@@ -514,5 +515,12 @@ QStringList Program::wire(const QString& topicPart) const
     }
     return found;
 }
+
+QString Program::logText()
+{
+    QFile file(utility::logs::classlogs::getInstance()->currentFilePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 
 } // namespace acceptance

@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -132,6 +133,8 @@ public:
     QStringList endOfTest(Warnings& warnings) const;
     // Client: the private broker the program and the core use.
     testsupport::MosquittoBroker* broker() const { return m_broker.get(); }
+    // The program's log file as written so far.
+    static QString logText();
 
 private:
     Setup m_setup;

@@ -41,7 +41,8 @@ Item {
                 id: half
 
                 readonly property int value: modelData
-                readonly property bool swapped: touch.pressed && !touch.longDone
+                // A quick tap is over before a frame is drawn: the pressed look stays a moment after it.
+                readonly property bool swapped: (touch.pressed || touch.tapShown) && !touch.longDone
                 readonly property real inset: height * 0.07
                 // Null for a moment while the theme swaps its palette.
                 readonly property var inner: ThemeMan.palette.control.ctrlButton.bkgInnerNormal
@@ -117,6 +118,7 @@ Item {
                     id: touch
 
                     property bool longDone: false
+                    property bool tapShown: false
 
                     anchors.fill: parent
                     enabled: !control.statusOnly
@@ -124,6 +126,7 @@ Item {
 
                     onPressed: {
                         longDone = false
+                        tapShown = false
                         control.interactionRunning(true)
                     }
                     onPressAndHold: {
@@ -131,11 +134,20 @@ Item {
                         control.valueLongAction(half.value)
                     }
                     onReleased: {
-                        if (!longDone && containsMouse)
+                        if (!longDone && containsMouse) {
+                            tapShown = true
+                            tapLook.restart()
                             control.valueAction(half.value)
+                        }
                         control.interactionRunning(false)
                     }
                     onCanceled: control.interactionRunning(false)
+                }
+
+                Timer {
+                    id: tapLook
+                    interval: 200
+                    onTriggered: touch.tapShown = false
                 }
             }
         }

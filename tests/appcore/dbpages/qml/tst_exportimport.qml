@@ -338,12 +338,49 @@ TestCase {
         appcore.mainFileDialogAccepted("select_import_file", folder + "/" + data.name)
         compare(page.historyPath, folder)
         if (!data.imported) {
+            wait(200)
             compare(statusSpy.count, 0)
+            compare(dialogTexts(), ["Import failed!"])
+            compare(appcore.dialogs[0].description, "The selected file is not a project file.")
             return
         }
+        // The loading screen is up before the file is read, so that it can show.
+        compare(appcore.loadingScreen(), ["+-1"])
+        compare(statusSpy.count, 0)
+        tryVerify(function () { return statuses().indexOf(CoreDbMan.DBMAN_IMPORT_STATUS_DONE) >= 0 })
         compare(statuses()[0], CoreDbMan.DBMAN_IMPORT_STATUS_STARTED)
         compare(statuses()[statusSpy.count - 1], CoreDbMan.DBMAN_IMPORT_STATUS_DONE)
-        compare(appcore.loadingScreen(), ["+-1", "--1"])
+        compare(appcore.loadingScreen(), ["+-1", "+-1", "--1"])
+    }
+
+    // Every import the page starts ends with its outcome told: done, or the failure and never "done".
+    function test_importTellsItsOutcome_data() {
+        return [
+            { tag: "project file", content: "", permission: 0x8000 | 0x20, dialogs: ["Import done!"], errors: 0 },
+            { tag: "foreign bytes", content: "x".repeat(64), permission: 0x8000 | 0x20, dialogs: ["Import failed!"],
+              errors: 0 },
+            { tag: "too short", content: "tvd", permission: 0x8000 | 0x20, dialogs: ["Import failed!"], errors: 0 },
+            { tag: "without the administrator", content: "", permission: 0x20, dialogs: [], errors: 1 },
+        ]
+    }
+
+    function test_importTellsItsOutcome(data) {
+        var folder = pageFixtures.newFolder("outcome")
+        var file = folder + "/project.tvd"
+        if (data.content === "")
+            dbman.backupPersistentDbToFile(file)
+        else
+            verify(pageFixtures.writeFile(file, data.content))
+        pageFixtures.setUserPermission(data.permission)
+        makePage()
+        statusSpy.clear()
+        appcore.mainFileDialogAccepted("select_import_file", file)
+        tryVerify(function () { return statuses().indexOf(CoreDbMan.DBMAN_IMPORT_STATUS_DONE) >= 0 })
+        compare(dialogTexts(), data.dialogs)
+        compare(errorSpy.count, data.errors)
+        compare(setDbSpy.count, data.dialogs[0] === "Import done!" ? 1 : 0)
+        var screens = appcore.loadingScreen()
+        compare(screens[screens.length - 1], "--1")
     }
 
     function test_missingImportFileIsReported() {

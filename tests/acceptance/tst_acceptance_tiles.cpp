@@ -1,0 +1,305 @@
+// Operating the tiles in the whole program: a tap on each family's main
+// control changes what the tile shows, a scene started in demo mode ends
+// after its run, the thermostat's operation mode is chosen with one command
+// and marked, and the venetian blind's arrows answer. Offline, the demo's
+// project is first imported into the local project, so that both set-ups
+// operate the same elements.
+
+#include "program.h"
+
+#include <database/persistent/objects/elements/ps_object_element.h>
+#include <dbman/dbman.h>
+#include <elementstore/elementstore.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QtTest>
+
+using acceptance::Program;
+using acceptance::Setup;
+using Element = database::persistent::objects::ps_object_element_t;
+
+namespace {
+
+constexpr int answerMs = 12000;
+
+
+// The room of the demo project each element stands in.
+QString roomOf(const QString& key)
+{
+    static const QMap<QString, QString> rooms { { "10", "1" }, { "11", "1" }, { "12", "1" }, { "13", "1" },
+        { "14", "1" }, { "15", "1" }, { "16", "1" }, { "22", "2" }, { "63", "6" } };
+    return rooms.value(key);
+}
+
+Element* elementOf(const QString& key)
+{
+    ElementStore* store = DbMan::getInstance()->element_store();
+    return store ? store->getObjects_list().value(key) : nullptr;
+}
+
+} // namespace
+
+class TestAcceptanceTiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestAcceptanceTiles(Program& program)
+        : m_program(program)
+    {
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_warnings.install();
+        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY(m_program.openSettingsAsAdmin());
+        if (m_program.setup() == Setup::Offline) {
+            // The empty local project gets the demo's elements, as an imported project.
+            QFile demo(QStringLiteral(":/conf/demo/0/database_persistent.json"));
+            QVERIFY2(demo.open(QIODevice::ReadOnly), qPrintable(demo.fileName()));
+            m_program.db()->restorePersistentDbFromObject(QJsonDocument::fromJson(demo.readAll()).object());
+            QTRY_VERIFY_WITH_TIMEOUT(elementOf(QStringLiteral("63")) != nullptr, answerMs);
+            m_program.settle(1500);
+        }
+        // The demo's only custom slider shows a measurement, without a slider; as a set-point with
+        // its slider it can be operated.
+        ElementStore* store = m_program.db()->element_store();
+        Element* slider = elementOf(QStringLiteral("63"));
+        QVERIFY(slider);
+        if (slider->getFlag(Element::ELEMENT_FLAG_STATUSONLY) || slider->property("controls").toInt() != 0) {
+            Element* copy = store->createElementFrom(slider);
+            QVERIFY(copy);
+            copy->setProperty("flags", int(slider->property("flags").toInt() & ~int(Element::ELEMENT_FLAG_STATUSONLY)));
+            copy->setProperty("controls", 0);
+            m_program.db()->updateElement(QStringLiteral("63"), copy->getTypeEnum(), copy);
+            QTRY_VERIFY_WITH_TIMEOUT(elementOf(QStringLiteral("63"))->property("controls").toInt() == 0, answerMs);
+        }
+        QVERIFY(m_program.closeSettings());
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.stop();
+        m_warnings.uninstall();
+    }
+
+    void cleanup()
+    {
+        const QStringList lines = m_program.endOfTest(m_warnings);
+        if (!lines.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+    }
+
+    // A tap on the main control of a tile of each family changes what the tile shows.
+    void tapChangesTheTile_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("at");
+        QTest::newRow("switch") << "11" << "onOffSwitch" << 0.5;
+        QTest::newRow("dimmer") << "10" << "dimmerSwitch" << 0.5;
+        QTest::newRow("blind") << "13" << "valueSlider" << 0.8;
+        QTest::newRow("thermostat") << "14" << "valueSlider" << 0.9;
+        QTest::newRow("rgb") << "12" << "rgbSwitch" << 0.5;
+        QTest::newRow("scene") << "16" << "scenarioPlayStop" << 0.5;
+        QTest::newRow("music") << "15" << "musicPlayPause" << 0.5;
+        QTest::newRow("custom slider") << "63" << "valueSlider" << 0.8;
+    }
+
+    void tapChangesTheTile()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, control);
+        QFETCH(double, at);
+        QQuickItem* tile = showTile(key);
+        QVERIFY2(tile, qPrintable(key));
+        QQuickItem* target = m_program.findIn(tile, control);
+        QVERIFY2(target, qPrintable(control));
+        const QImage before = picture(tile);
+        QVERIFY(tap(target, at));
+        QTRY_VERIFY_WITH_TIMEOUT(picture(tile) != before, 3000);
+    }
+
+    // A scene started in demo mode shows as running, then ends on its own after its run.
+    void sceneRunEnds()
+    {
+        if (m_program.setup() != Setup::Demo)
+            QSKIP("only the demo runs a scene without a core");
+        QQuickItem* tile = showTile(QStringLiteral("16"));
+        QVERIFY(tile);
+        QQuickItem* play = m_program.findIn(tile, QStringLiteral("scenarioPlayStop"));
+        QVERIFY(play);
+        QTRY_VERIFY_WITH_TIMEOUT(!play->property("btnGenericStatus").toBool(), 5000);
+        QElapsedTimer run;
+        QVERIFY(m_program.click(play));
+        run.start();
+        QVERIFY(play->property("btnGenericStatus").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!play->property("btnGenericStatus").toBool(), 5000);
+        QVERIFY2(run.elapsed() >= 1500, qPrintable(QString::number(run.elapsed())));
+        Element* element = elementOf(QStringLiteral("16"));
+        QVERIFY(!element->property("status_playpause").toBool());
+    }
+
+    // The mode page marks the current mode while it is open, also when opened again; a choice sends
+    // one command and moves the mark.
+    void thermostatModeChoice_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("eco") << "eco" << 3 << "3";
+        QTest::newRow("comfort, opened again") << "comfort" << 1 << "1";
+        QTest::newRow("eco, a third time") << "eco" << 3 << "3";
+    }
+
+    void thermostatModeChoice()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QQuickItem* tile = showTile(QStringLiteral("14"));
+        QVERIFY(tile);
+        QVERIFY(m_program.click(m_program.findIn(tile, QStringLiteral("tileBackground"))));
+        QQuickItem* detail = m_program.waitFor(QStringLiteral("detailContent"));
+        QVERIFY(detail);
+        m_program.settle(500);
+        QVERIFY(m_program.click(m_program.findIn(detail, QStringLiteral("opmClick"))));
+        QQuickItem* page = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                page = m_program.find(QStringLiteral("modeChoice_") + choice);
+                while (page && !page->property("choices").isValid())
+                    page = page->parentItem();
+                return page != nullptr;
+            },
+            5000));
+        m_program.settle(800);
+        QQuickItem* marker = m_program.findIn(page, QStringLiteral("marker"), false);
+        QVERIFY(marker);
+        QVERIFY2(marker->isVisible(), "no marker under the current mode");
+        QQuickItem* chosen = m_program.findIn(page, QStringLiteral("modeChoice_") + choice);
+        QVERIFY(chosen);
+        const QString command = QStringLiteral("Try to exec item 14 with value = ") + value;
+        const int sentBefore = Program::logText().count(command);
+        QVERIFY(m_program.click(chosen));
+        QTRY_COMPARE_WITH_TIMEOUT(page->property("currentIndex").toInt(), index, answerMs);
+        m_program.settle(1000);
+        QCOMPARE(Program::logText().count(command) - sentBefore, 1);
+        QVERIFY(marker->isVisible());
+        const QPointF markerCentre = marker->mapToScene(QPointF(marker->width() / 2, 0));
+        const QRectF chosenRect = chosen->mapRectToScene(QRectF(0, 0, chosen->width(), chosen->height()));
+        QVERIFY(markerCentre.x() > chosenRect.left() && markerCentre.x() < chosenRect.right());
+        closeDetails();
+    }
+
+    // The venetian blind's arrows look pressed on a quick tap and while held, and send the step of
+    // their direction.
+    void blindArrows_data()
+    {
+        QTest::addColumn<QString>("half");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("down") << "lowerHalf" << "Try to exec item 74 with value = 1";
+        QTest::newRow("up") << "upperHalf" << "Try to exec item 74 with value = 0";
+    }
+
+    void blindArrows()
+    {
+        QFETCH(QString, half);
+        QFETCH(QString, sent);
+        QQuickItem* tile = showTile(QStringLiteral("13"));
+        QVERIFY(tile);
+        QQuickItem* arrow = m_program.findIn(tile, half);
+        QVERIFY(arrow);
+        QVERIFY(arrow->property("swapped").isValid());
+        const int sentBefore = Program::logText().count(sent);
+        const QPoint centre = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
+        const QImage before = picture(tile);
+
+        // A tap, press and release before any frame is drawn.
+        QTest::mouseClick(m_program.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QVERIFY2(arrow->property("swapped").toBool(), "no pressed look on a tap");
+        QVERIFY(picture(tile) != before);
+        QTRY_VERIFY(!arrow->property("swapped").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(Program::logText().count(sent) - sentBefore, 1, answerMs);
+
+        QTest::mousePress(m_program.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        m_program.settle(200);
+        QVERIFY2(arrow->property("swapped").toBool(), "no pressed look while held");
+        QTest::mouseRelease(m_program.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(!arrow->property("swapped").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(Program::logText().count(sent) - sentBefore, 2, answerMs);
+    }
+
+private:
+    // The tile of the element, on its room's page, in view.
+    QQuickItem* showTile(const QString& key)
+    {
+        closeDetails();
+        if (QQuickItem* tile = onScreen(m_program.tileOf(key)))
+            return tile;
+        const QString room = roomOf(key);
+        if (room.isEmpty())
+            return nullptr;
+        QQuickItem* roomTile = onScreen(m_program.tileOf(room));
+        if (!roomTile) {
+            // Back to the home page, where the rooms are.
+            m_program.click(QStringLiteral("btnHome"));
+            m_program.settle(800);
+            roomTile = onScreen(m_program.tileOf(room));
+        }
+        if (!roomTile || !m_program.click(roomTile))
+            return nullptr;
+        QQuickItem* tile = nullptr;
+        (void)QTest::qWaitFor([&] { return (tile = onScreen(m_program.tileOf(key))) != nullptr; }, 5000);
+        if (tile) {
+            m_program.settle(800);
+            tile = onScreen(m_program.tileOf(key));
+        }
+        return tile;
+    }
+
+    // The item when its middle is inside the window, after scrolling it into view.
+    QQuickItem* onScreen(QQuickItem* item)
+    {
+        if (!item)
+            return nullptr;
+        m_program.reveal(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return QRectF(QPointF(0, 0), m_program.window()->size()).contains(centre) ? item : nullptr;
+    }
+
+    void closeDetails()
+    {
+        for (int i = 0; i < 3 && m_program.find(QStringLiteral("detailBackButton")); ++i)
+            m_program.click(QStringLiteral("detailBackButton"));
+    }
+
+    QImage picture(QQuickItem* item) const
+    {
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return m_program.window()->grabWindow().copy(area.toAlignedRect());
+    }
+
+    // A tap at a fraction of the item's width, in its middle row.
+    bool tap(QQuickItem* item, double at)
+    {
+        if (!item)
+            return false;
+        m_program.reveal(item);
+        const QPoint point = item->mapToScene(QPointF(item->width() * at, item->height() / 2)).toPoint();
+        QTest::mouseClick(m_program.window(), Qt::LeftButton, Qt::NoModifier, point);
+        m_program.settle(300);
+        return true;
+    }
+
+    Program& m_program;
+    acceptance::Warnings m_warnings;
+};
+
+int main(int argc, char* argv[]) { return acceptance::runAcceptance<TestAcceptanceTiles>(argc, argv); }
+
+#include "tst_acceptance_tiles.moc"
