@@ -124,6 +124,14 @@ public:
     // Lets the scene run for ms: animations end, deferred deletes run.
     static void settle(int ms = 300);
 
+    // The shown row (table cell) of the settings whose tag or title is that text, or null.
+    QQuickItem* row(const QString& tagOrTitle) const;
+    // Whether the current settings page is the preference window's page of that property.
+    bool showingPage(const char* pageProperty) const;
+    // The first settings page, opened with the settings button as whoever is logged in and
+    // reached with the back button.
+    bool openSettingsMain();
+
 private:
     Setup m_setup;
     QTemporaryDir m_home;
