@@ -10,6 +10,8 @@
 #include <QJSValue>
 #include <QtTest>
 
+#include <cmath>
+
 using acceptance::Program;
 
 namespace {
@@ -98,7 +100,7 @@ private slots:
         QCOMPARE(m_program.row(QStringLiteral("save_export_file"))->property("subtitle").toString(), QStringLiteral("Export configuration"));
     }
 
-    // The connection window fits the window, on a tall and on a narrow one.
+    // The connection window fits the window and cuts no status off, on a wide and on a narrow one.
     void connectionWindowFits_data()
     {
         QTest::addColumn<QSize>("size");
@@ -127,6 +129,14 @@ private slots:
         const QRectF shown = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
         QVERIFY2(QRectF(0, 0, window->width(), window->height()).contains(shown),
             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        // No status is cut off at the bottom: the grid shows whole rows, and says when more follow.
+        const qreal rowHeight = box->property("cellHeight").toReal();
+        QVERIFY(rowHeight > 0);
+        QCOMPARE(std::fmod(box->height(), rowHeight), 0.0);
+        if (box->property("contentHeight").toReal() > box->height()) {
+            QQuickItem* scroll = m_program.findIn(popup, QStringLiteral("infoboxConnectionScroll"));
+            QVERIFY2(scroll, "no scroll bar for the rows below");
+        }
         m_program.key(Qt::Key_Escape);
         window->resize(before);
         m_program.settle(600);
