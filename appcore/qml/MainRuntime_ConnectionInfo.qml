@@ -35,50 +35,64 @@ Control_Dialog {
         }
     }
 
-    contentItem: GridView {
-        id: infoboxConnectionGrid
-        objectName: "infoboxConnectionGrid"
-        clip: true
-        model: dbman.connectivity
-        cellHeight: 130
-        cellWidth: ThemeMan.pageColumns > 2 ? (width - 40) / 2 : width - 40
+    // The grid shows whole rows only, so that no status is cut off at the bottom of the box, and
+    // its scroll bar tells that more rows follow.
+    contentItem: Item {
+        GridView {
+            id: infoboxConnectionGrid
+            objectName: "infoboxConnectionGrid"
+            width: parent.width
+            height: Math.max(cellHeight, Math.floor(parent.height / cellHeight) * cellHeight)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            snapMode: GridView.SnapToRow
+            model: dbman.connectivity
+            cellHeight: 130
+            cellWidth: ThemeMan.pageColumns > 2 ? (width - 40) / 2 : width - 40
 
-        delegate: Item {
-            width: infoboxConnectionGrid.cellWidth
-            height: infoboxConnectionGrid.cellHeight
+            ScrollBar.vertical: ScrollBar {
+                objectName: "infoboxConnectionScroll"
+                policy: infoboxConnectionGrid.contentHeight > infoboxConnectionGrid.height ? ScrollBar.AlwaysOn
+                                                                                           : ScrollBar.AlwaysOff
+            }
 
-            Control_Icon {
-                id: statusIcon
-                x: 0
-                y: 10
-                width: 50
-                height: 50
-                controlIconImage.source: ThemeMan.iconPathWithPrefix + model.icon
-                controlIconColor: ThemeMan.colorDlgText
-            }
-            Control_Text {
-                anchors.left: statusIcon.right
-                anchors.leftMargin: 10
-                anchors.right: parent.right
-                y: 10
-                text: String(model.name).toUpperCase()
-                color: ThemeMan.colorDlgText
-                font.family: ThemeMan.fontDlg.family
-                font.pixelSize: 20
-                elide: Text.ElideRight
-            }
-            Control_Text {
-                anchors.left: statusIcon.right
-                anchors.leftMargin: 10
-                anchors.right: parent.right
-                y: 40
-                height: parent.height - 45
-                text: model.description
-                color: ThemeMan.colorDlgText
-                font.family: ThemeMan.fontDlg.family
-                font.pixelSize: 15
-                wrapMode: Text.WordWrap
-                elide: Text.ElideRight
+            delegate: Item {
+                width: infoboxConnectionGrid.cellWidth
+                height: infoboxConnectionGrid.cellHeight
+
+                Control_Icon {
+                    id: statusIcon
+                    x: 0
+                    y: 10
+                    width: 50
+                    height: 50
+                    controlIconImage.source: ThemeMan.iconPathWithPrefix + model.icon
+                    controlIconColor: ThemeMan.colorDlgText
+                }
+                Control_Text {
+                    anchors.left: statusIcon.right
+                    anchors.leftMargin: 10
+                    anchors.right: parent.right
+                    y: 10
+                    text: String(model.name).toUpperCase()
+                    color: ThemeMan.colorDlgText
+                    font.family: ThemeMan.fontDlg.family
+                    font.pixelSize: 20
+                    elide: Text.ElideRight
+                }
+                Control_Text {
+                    anchors.left: statusIcon.right
+                    anchors.leftMargin: 10
+                    anchors.right: parent.right
+                    y: 40
+                    height: parent.height - 45
+                    text: model.description
+                    color: ThemeMan.colorDlgText
+                    font.family: ThemeMan.fontDlg.family
+                    font.pixelSize: 15
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
+                }
             }
         }
     }

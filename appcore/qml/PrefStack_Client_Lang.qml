@@ -49,9 +49,10 @@ PrefStack_Template_List {
     mainList.delegate: Control_TableCell {
         width: _langPage.mainList.width
         tcIndex: index
-        tag: entryTag
-        title: entryTitle
-        subtitle: entrySubtitle
+        // Choosing a language refills the theme's list: the rows on their way out have no data left.
+        tag: entryTag || ""
+        title: entryTitle || ""
+        subtitle: entrySubtitle || ""
         selected: entryTag === _langPage.storedLanguage
         onEntryClicked: {
             var entry = _langPage.entryAt(index)

@@ -133,15 +133,27 @@ PrefStack_Template_List {
             return
         if (user_key === "99")
             user.perm = -1
-        var edited = user
-        // The database manager releases the edit object.
-        user = null
+        if (user_key === "") {
+            // The database manager releases what it is given: it gets a copy, so that a user whose
+            // request could not be made keeps what was typed and learns why nothing was added.
+            if (database.addUser(_users.createInstanceFrom(user)) === "") {
+                // Without the administrator right the manager has told the user already.
+                if ((ThemeMan.cur_perm & CoreUser.USER_PERMISSION_ADMIN_PREF) !== 0)
+                    _refusal(qsTr("User could not be added!",
+                                  "PrefStack_Config_Auth_User_Detail: add user failed title"),
+                             qsTr("The new user could not be stored. Please try again.",
+                                  "PrefStack_Config_Auth_User_Detail: add user failed message"))
+                return
+            }
+            _releaseUser()
+        } else {
+            var edited = user
+            // The database manager releases the edit object.
+            user = null
+            database.updateUser(user_key, edited)
+        }
         pin_code = ""
         pin_code_repeat = ""
-        if (user_key !== "")
-            database.updateUser(user_key, edited)
-        else
-            database.addUser(edited)
         if (prefStack)
             prefStack.prefStackPopWizard()
     }
@@ -264,7 +276,7 @@ PrefStack_Template_List {
         inputFieldPlaceholder: entryInputPlaceholder
         setInputFieldText: entryInputFieldText
         setInputFieldTextValidator: entryInputFieldTextValidator
-        inputFieldEchoMode: isPin ? TextInput.PasswordEchoOnEdit : TextInput.Normal
+        inputFieldEchoMode: isPin ? TextInput.Password : TextInput.Normal
         inputField.inputMethodHints: isPin ? Qt.ImhDigitsOnly : Qt.ImhNone
         inputField.enabled: !entryDisabled
 

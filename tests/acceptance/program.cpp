@@ -522,5 +522,32 @@ QString Program::logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QQuickItem* Program::row(const QString& tagOrTitle) const
+{
+    return findWhere([&](QQuickItem* item) {
+        return item->property("tcIndex").isValid() && seen(item)
+            && (item->property("tag").toString() == tagOrTitle || item->property("title").toString() == tagOrTitle);
+    });
+}
+
+bool Program::showingPage(const char* pageProperty) const
+{
+    QQuickItem* page = currentPage();
+    return page && prefWindow() && prefWindow()->property(pageProperty).value<QQuickItem*>() == page;
+}
+
+bool Program::openSettingsMain()
+{
+    if (!settingsShown() && !click(QStringLiteral("btnSettings")))
+        return false;
+    if (!QTest::qWaitFor([this] { return settingsShown(); }, slideMs))
+        return false;
+    settle(600);
+    for (int i = 0; i < 6 && !row(QStringLiteral("main_Login")); ++i) {
+        click(QStringLiteral("prefBackArea"));
+        settle(500);
+    }
+    return row(QStringLiteral("main_Login")) != nullptr;
+}
 
 } // namespace acceptance

@@ -135,6 +135,13 @@ public:
     testsupport::MosquittoBroker* broker() const { return m_broker.get(); }
     // The program's log file as written so far.
     static QString logText();
+    // The shown row (table cell) of the settings whose tag or title is that text, or null.
+    QQuickItem* row(const QString& tagOrTitle) const;
+    // Whether the current settings page is the preference window's page of that property.
+    bool showingPage(const char* pageProperty) const;
+    // The first settings page, opened with the settings button as whoever is logged in and
+    // reached with the back button.
+    bool openSettingsMain();
 
 private:
     Setup m_setup;

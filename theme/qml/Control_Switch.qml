@@ -21,7 +21,14 @@ Item {
     readonly property real _knobMargin: height / 10
     readonly property real _knobSize: Math.max(0, height - 2 * _knobMargin)
     readonly property real _offX: _knobMargin
-    readonly property real _onX: Math.max(_offX, width - _knobSize - _knobMargin)
+    // The smallest size at which the knob's word can still be read.
+    readonly property int _readablePixels: 10
+    // The knob is round while its words fit; a longer word ("encendido") stretches it into a pill,
+    // at most to three fifths of the track, instead of shrinking the word until it cannot be read.
+    readonly property real _knobWidth: statusOnly ? _knobSize
+        : Math.max(_knobSize, Math.min(Math.max(_wordOn.advanceWidth, _wordOff.advanceWidth) + _knobSize * 0.4,
+                                       width * 0.6 - _knobMargin))
+    readonly property real _onX: Math.max(_offX, width - _knobWidth - _knobMargin)
     readonly property var _trackGradient: switchType === _textModeType
                                           ? ThemeMan.palette.control.ctrlSwitch.bkgTextMode.gradient
                                           : (_status ? _categoryOf(switchType).gradient
@@ -182,7 +189,7 @@ Item {
             objectName: "knob"
             visible: !control.statusOnly
             y: control._knobMargin
-            width: control._knobSize
+            width: control._knobWidth
             height: control._knobSize
             radius: height / 2
             color: ThemeMan.colorControlSwitchBtnBkg
@@ -192,12 +199,15 @@ Item {
             Control_Text {
                 objectName: "knobWord"
                 anchors.fill: parent
-                anchors.margins: parent.height * 0.12
+                anchors.topMargin: parent.height * 0.12
+                anchors.bottomMargin: parent.height * 0.12
+                anchors.leftMargin: parent.height * 0.15
+                anchors.rightMargin: parent.height * 0.15
                 text: control._shownWord
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 2
+                minimumPixelSize: control._readablePixels
                 font.pixelSize: Math.min(control.customFontSize, height * 0.5)
                 font.family: ThemeMan.palette.control.ctrlSwitch.text.font.family
                 font.bold: ThemeMan.palette.control.ctrlSwitch.text.font.bold
@@ -220,6 +230,21 @@ Item {
             font.bold: ThemeMan.palette.control.ctrlSwitch.text.font.bold
             color: ThemeMan.palette.control.ctrlSwitch.text.color
         }
+    }
+
+    // The knob's words at the size they are read at, for the knob's width.
+    TextMetrics {
+        id: _wordOn
+        text: control.labelOn.toLowerCase()
+        font.family: ThemeMan.palette.control.ctrlSwitch.text.font.family
+        font.bold: ThemeMan.palette.control.ctrlSwitch.text.font.bold
+        font.pixelSize: Math.max(control._readablePixels, Math.min(control.customFontSize, control._knobSize * 0.35))
+    }
+
+    TextMetrics {
+        id: _wordOff
+        text: control.labelOff.toLowerCase()
+        font: _wordOn.font
     }
 
     NumberAnimation {

@@ -27,6 +27,11 @@ PrefStack_Template_List {
 
     signal didSelection(string value, string tag)
 
+    // Bound, so that a language switch shows the header in the new language.
+    headerTitle: _modelType === selectColors ? headertitleColors : headertitlePictures
+    // The chooser belongs to the room being edited: the title bar keeps the room editor's title.
+    preftitle: roomDetailPage && roomDetailPage.preftitle !== undefined ? roomDetailPage.preftitle : ""
+
     function aboutToSave() {
         if (roomDetailPage && typeof roomDetailPage.aboutToSave === "function")
             roomDetailPage.aboutToSave()
@@ -39,13 +44,7 @@ PrefStack_Template_List {
 
     function initModel() {
         _modelType = selectionType === selectColors ? selectColors : selectPictures
-        if (_modelType === selectColors) {
-            headerTitle = headertitleColors
-            mainListModel = ThemeMan.roomBkgColors
-        } else {
-            headerTitle = headertitlePictures
-            mainListModel = ThemeMan.roomBkgs
-        }
+        mainListModel = _modelType === selectColors ? ThemeMan.roomBkgColors : ThemeMan.roomBkgs
     }
 
     // Centres the row of the current choice.
@@ -94,8 +93,9 @@ PrefStack_Template_List {
     mainList.delegate: Control_TableCell {
         width: picPage.mainList.width
         tcIndex: index
-        title: entryTitle
-        subtitle: entrySubtitle
+        // A language switch refills the theme's lists: the rows on their way out have no data left.
+        title: entryTitle || ""
+        subtitle: entrySubtitle || ""
         leftIconControl: true
         leftIconPic: picPage.iconSource(entryIconPic)
         leftIconFillMode: Image.Stretch

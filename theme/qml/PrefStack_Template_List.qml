@@ -80,6 +80,10 @@ PrefStack_Template {
             listPage._refilterIfShown()
         }
         function onLanguageChanged() {
+            // The rows show what the entries held when they were last read: texts bound to a
+            // translation are read again, also on pages not shown now.
+            if (listPage.mainListModel)
+                listPage.mainListModel.updateData()
             if (!listPage.visible)
                 return
             if (list.model === filter)

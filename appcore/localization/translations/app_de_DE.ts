@@ -6525,6 +6525,16 @@ Möchten Sie den Treiber wirklich löschen?</translation>
         <comment>PrefStack_Config_Auth_User_Detail: repeat pin code placeholder</comment>
         <translation>PIN-Code erneut eingeben (nur Ziffern 0-9)</translation>
     </message>
+    <message>
+        <source>User could not be added!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: add user failed title</comment>
+        <translation>Benutzer konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>The new user could not be stored. Please try again.</source>
+        <comment>PrefStack_Config_Auth_User_Detail: add user failed message</comment>
+        <translation>Der neue Benutzer konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PrefStack_Config_Auth_Permission</name>

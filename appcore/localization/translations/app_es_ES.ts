@@ -6525,6 +6525,16 @@ Do you really want to delete the driver?</source>
         <comment>PrefStack_Config_Auth_User_Detail: repeat pin code placeholder</comment>
         <translation>Introducir de nuevo el código PIN (solo números 0-9)</translation>
     </message>
+    <message>
+        <source>User could not be added!</source>
+        <comment>PrefStack_Config_Auth_User_Detail: add user failed title</comment>
+        <translation>¡No se pudo añadir el usuario!</translation>
+    </message>
+    <message>
+        <source>The new user could not be stored. Please try again.</source>
+        <comment>PrefStack_Config_Auth_User_Detail: add user failed message</comment>
+        <translation>No se pudo guardar el nuevo usuario. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PrefStack_Config_Auth_Permission</name>

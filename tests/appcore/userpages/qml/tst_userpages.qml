@@ -221,7 +221,9 @@ TestCase {
         compare(pin.setInputFieldTextValidator, data.pattern)
         compare(repeat.setInputFieldTextValidator, data.pattern)
         compare(name.setInputFieldTextValidator, "[^\"]*")
-        compare(pin.inputFieldEchoMode, TextInput.PasswordEchoOnEdit)
+        // Both PIN fields hide the digits while they are typed, not only once left.
+        compare(pin.inputFieldEchoMode, TextInput.Password)
+        compare(repeat.inputFieldEchoMode, TextInput.Password)
         compare(name.inputFieldEchoMode, TextInput.Normal)
         // The field takes digits only, and no more than the longest PIN.
         pin.inputField.forceActiveFocus()

@@ -1,0 +1,241 @@
+// The user management in the whole program, as an administrator meets it: a user
+// added with a PIN on the users page, logged in with that PIN through the real PIN
+// lock and out again, and deleted; the PIN fields never show what is typed. Any Qt or
+// QML warning of the run fails it.
+
+#include "program.h"
+
+#include <appcore/startup.h>
+
+#include <database/persistent/objects/ps_object_user.h>
+#include <dbman/dbman.h>
+#include <theme/theme.h>
+#include <userstore/userstore.h>
+
+#include <QApplication>
+#include <QtTest>
+
+using acceptance::Program;
+using acceptance::Setup;
+
+namespace {
+
+constexpr int answerMs = 12000;
+// A PIN no user of the demo project has.
+const QString kPin = QStringLiteral("97531");
+
+// The key of the user of that name, or empty.
+QString userNamed(const QString& name)
+{
+    UserStore* store = DbMan::getInstance() ? DbMan::getInstance()->user_store() : nullptr;
+    if (!store)
+        return QString();
+    const auto users = store->getObjects_list();
+    for (auto it = users.cbegin(); it != users.cend(); ++it) {
+        if (it.value() && it.value()->getName() == name)
+            return it.key();
+    }
+    return QString();
+}
+
+QString curUser()
+{
+    Theme* theme = DbMan::getInstance() ? DbMan::getInstance()->theme_manager() : nullptr;
+    return theme ? theme->cur_user() : QString();
+}
+
+bool loggedOut()
+{
+    return curUser() == QLatin1String("0") || curUser().isEmpty();
+}
+
+QJsonObject savedUser(const QJsonObject& project, const QString& key)
+{
+    return project.value("users").toObject().value("objects_list").toObject().value(key).toObject();
+}
+
+} // namespace
+
+class TestAcceptanceUsers : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestAcceptanceUsers(Program& program)
+        : m_program(program)
+    {
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_warnings.install();
+        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.stop();
+        m_warnings.uninstall();
+    }
+
+    void cleanup()
+    {
+        const QStringList lines = m_program.endOfTest(m_warnings);
+        if (m_program.dialogShown())
+            m_program.answerDialog(true);
+        m_program.closeSettings();
+        if (!lines.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+    }
+
+    // Both PIN fields of the user editor hide the digits while they are typed, not only after.
+    void pinFieldsHideWhileTyping()
+    {
+        QVERIFY(openNewUser());
+        for (const char* tag : { "pin_input", "pin_repeat" }) {
+            QQuickItem* field = inputOf(QString::fromLatin1(tag));
+            QVERIFY2(field, tag);
+            QVERIFY(m_program.click(field));
+            QTRY_VERIFY(field->hasActiveFocus());
+            m_program.type(kPin);
+            QCOMPARE(field->property("text").toString(), kPin);
+            QVERIFY2(!field->property("displayText").toString().contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(QString::fromLatin1(tag) + ": " + field->property("displayText").toString()));
+        }
+        QMetaObject::invokeMethod(m_program.currentPage(), "aboutToClose");
+        m_program.settle(500);
+    }
+
+    // Users "+", a name and a PIN typed twice, save: the user is listed and lasts; it logs in with
+    // its PIN through the PIN lock and out again; deleted from its row after the confirmation.
+    void userAddLoginDelete()
+    {
+        QVERIFY(openNewUser());
+        QVERIFY(typeInto(QStringLiteral("name_input"), QStringLiteral("Installer")));
+        QVERIFY(typeInto(QStringLiteral("pin_input"), kPin));
+        QVERIFY(typeInto(QStringLiteral("pin_repeat"), kPin));
+        QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
+
+        QString key;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(key = userNamed(QStringLiteral("Installer"))).isEmpty(),
+            qPrintable(m_program.dialogText()), answerMs);
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.row(key), answerMs);
+        checkLasting(key, QStringLiteral("Installer"));
+
+        // The settings come back on the users page; out as administrator, in with the new PIN.
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown() && m_program.showingPage("prefStackConfigAuthUsers"), 5000);
+        // The administrator's PIN turned the configuration mode on; switching it off logs out. The
+        // switch's own function, with the settings closed: flipped while they show, the switch's
+        // cell is torn down under it, which is a fault of its own.
+        QVERIFY(m_program.openSettingsMain());
+        QQuickItem* mainPage = m_program.currentPage();
+        QVERIFY(m_program.closeSettings());
+        QVERIFY(QMetaObject::invokeMethod(mainPage, "switchConfigMode", Q_ARG(QVariant, false)));
+        QTRY_VERIFY(loggedOut());
+        QVERIFY(m_program.openSettingsMain());
+        QVERIFY(m_program.click(m_program.row(QStringLiteral("main_Login"))));
+        QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 3000));
+        QVERIFY(m_program.enterPin(kPin));
+        QTRY_COMPARE(curUser(), key);
+        QTRY_VERIFY(!m_program.find(QStringLiteral("appPinLock")));
+        QVERIFY(m_program.openSettingsMain());
+        QVERIFY(m_program.click(m_program.row(QStringLiteral("main_Login"))));
+        QTRY_VERIFY(loggedOut());
+
+        // Back in configuration mode, which asks for the administrator's PIN; the user goes after
+        // the confirmation.
+        QVERIFY(m_program.click(m_program.findIn(m_program.row(QStringLiteral("main_config_mode")), QStringLiteral("cellSwitch"))));
+        QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 3000));
+        QVERIFY(m_program.enterPin(QStringLiteral("58013")));
+        QTRY_COMPARE(curUser(), QStringLiteral("99"));
+        QVERIFY(openUsers());
+        QQuickItem* row = m_program.row(key);
+        QVERIFY(row);
+        swipeLeft(row);
+        QVERIFY(m_program.click(m_program.findIn(row, QStringLiteral("deleteButton"))));
+        QTRY_VERIFY(m_program.dialogShown());
+        QVERIFY(m_program.answerDialog(true));
+        QTRY_VERIFY_WITH_TIMEOUT(userNamed(QStringLiteral("Installer")).isEmpty(), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.row(key), answerMs);
+        checkLasting(key, QString());
+    }
+
+private:
+    QQuickItem* inputOf(const QString& tag) const
+    {
+        QQuickItem* row = m_program.row(tag);
+        return row ? m_program.findIn(row, QStringLiteral("cellInputField")) : nullptr;
+    }
+
+    bool typeInto(const QString& tag, const QString& text)
+    {
+        QQuickItem* field = inputOf(tag);
+        if (!field || !m_program.click(field))
+            return false;
+        QMetaObject::invokeMethod(field, "selectAll");
+        m_program.type(text);
+        return field->property("text").toString() == text;
+    }
+
+    // Slides a row to the left, as a finger does, to bare the buttons behind it.
+    void swipeLeft(QQuickItem* row)
+    {
+        QQuickWindow* window = m_program.window();
+        QPoint at = row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 0; step < 12; ++step) {
+            at.rx() -= 25;
+            QTest::mouseMove(window, at, 15);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        m_program.settle(600);
+    }
+
+    // Settings, Configuration, User management, Users, as the administrator.
+    bool openUsers()
+    {
+        if (!m_program.openSettingsAsAdmin() || !m_program.openSettingsMain())
+            return false;
+        for (const QString& title : { QStringLiteral("Configuration"), QStringLiteral("User management"), QStringLiteral("Users") }) {
+            QQuickItem* row = nullptr;
+            if (!QTest::qWaitFor([&] { return (row = m_program.row(title)) != nullptr; }, 3000) || !m_program.click(row))
+                return false;
+            m_program.settle(500);
+        }
+        return m_program.showingPage("prefStackConfigAuthUsers");
+    }
+
+    bool openNewUser()
+    {
+        if (!openUsers() || !m_program.click(QStringLiteral("prefAddButton")))
+            return false;
+        m_program.settle(500);
+        return QTest::qWaitFor([this] { return m_program.showingPage("prefStackConfigAuthUserDetail"); }, 3000);
+    }
+
+    // Where the change lasts: the saved local project offline, the core's requests in client mode.
+    void checkLasting(const QString& key, const QString& name)
+    {
+        switch (m_program.setup()) {
+        case Setup::Demo:
+            return;
+        case Setup::Offline:
+            QTRY_COMPARE_WITH_TIMEOUT(savedUser(m_program.savedProject(), key).value("name").toString(), name, answerMs);
+            return;
+        case Setup::Client:
+            QTRY_VERIFY_WITH_TIMEOUT(!m_program.wire("request/DB/persistent/users/objects_list/" + key).isEmpty(), answerMs);
+            return;
+        }
+    }
+
+    Program& m_program;
+    acceptance::Warnings m_warnings;
+};
+
+int main(int argc, char* argv[])
+{
+    return acceptance::runAcceptance<TestAcceptanceUsers>(argc, argv);
+}
+
+#include "tst_acceptance_users.moc"
