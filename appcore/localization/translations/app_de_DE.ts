@@ -6293,6 +6293,21 @@ Möchten Sie den Treiber wirklich löschen?</translation>
         <comment>PrefStack_Config_Export_Import: terminal converter not available</comment>
         <translation>Das Terminal-Projekt kann von diesem Programm nicht umgewandelt werden.</translation>
     </message>
+    <message>
+        <source>The selected file is not a project file.</source>
+        <comment>PrefStack_Config_Export_Import: import of a file that is no project file description</comment>
+        <translation>Die gewählte Datei ist keine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Import done!</source>
+        <comment>PrefStack_Config_Export_Import: import done title</comment>
+        <translation>Import abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>The project has been imported.</source>
+        <comment>PrefStack_Config_Export_Import: import done description</comment>
+        <translation>Das Projekt wurde importiert.</translation>
+    </message>
 </context>
 <context>
     <name>PrefStack_Baos_Userdata</name>

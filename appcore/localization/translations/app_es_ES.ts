@@ -6293,6 +6293,21 @@ Do you really want to delete the driver?</source>
         <comment>PrefStack_Config_Export_Import: terminal converter not available</comment>
         <translation>Este programa no puede convertir el proyecto del terminal.</translation>
     </message>
+    <message>
+        <source>The selected file is not a project file.</source>
+        <comment>PrefStack_Config_Export_Import: import of a file that is no project file description</comment>
+        <translation>El archivo seleccionado no es un archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>Import done!</source>
+        <comment>PrefStack_Config_Export_Import: import done title</comment>
+        <translation>¡Importación completada!</translation>
+    </message>
+    <message>
+        <source>The project has been imported.</source>
+        <comment>PrefStack_Config_Export_Import: import done description</comment>
+        <translation>El proyecto se ha importado.</translation>
+    </message>
 </context>
 <context>
     <name>PrefStack_Baos_Userdata</name>
