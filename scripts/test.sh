@@ -26,6 +26,7 @@ run_tests() {
 status=0
 run_tests "$build_dir" || status=1
 echo "Acceptance tests of the client configuration ($client_dir)"
-# Only the acceptance suites run there; none yet is no failure.
-run_tests "$client_dir" -R '^acceptance_' --no-tests=ignore || status=1
+# Only the acceptance suites written for that program (label client_config)
+# run there; none yet is no failure.
+run_tests "$client_dir" -L client_config --no-tests=ignore || status=1
 exit $status
