@@ -362,6 +362,22 @@ bool Program::click(QQuickItem* item)
     return true;
 }
 
+void Program::waitStill(QQuickItem* item, int ms) const
+{
+    if (!item)
+        return;
+    QPointF at = item->mapToScene(QPointF(0, 0));
+    QElapsedTimer moving;
+    moving.start();
+    while (moving.elapsed() < ms) {
+        settle(80);
+        const QPointF now = item->mapToScene(QPointF(0, 0));
+        if (now == at)
+            return;
+        at = now;
+    }
+}
+
 bool Program::click(const QString& objectName) { return click(waitFor(objectName)); }
 
 void Program::type(const QString& text)
@@ -419,7 +435,8 @@ bool Program::openSettingsAsAdmin()
         enterPin(QStringLiteral("58013"));
     if (!QTest::qWaitFor([this] { return settingsShown(); }, slideMs))
         return false;
-    settle(600);
+    // A busy machine slides the window in slowly: taps land once it stands still.
+    waitStill(prefWindow());
     // A core's project starts anonymous: the settings open without a PIN, and the administrator
     // logs in through their first row, "Login", with the PIN.
     if (m_app->theme() && m_app->theme()->property("cur_user").toString() != QLatin1String("99")) {
@@ -542,7 +559,7 @@ bool Program::openSettingsMain()
         return false;
     if (!QTest::qWaitFor([this] { return settingsShown(); }, slideMs))
         return false;
-    settle(600);
+    waitStill(prefWindow());
     for (int i = 0; i < 6 && !row(QStringLiteral("main_Login")); ++i) {
         click(QStringLiteral("prefBackArea"));
         settle(500);

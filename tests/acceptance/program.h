@@ -96,6 +96,8 @@ public:
     // The administrator's menu of a tile, opened with the right button as on a desktop.
     bool openTileMenu(const QString& elementKey);
 
+    // Waits (at most ms) until the item stops moving: a sliding page or window has arrived.
+    void waitStill(QQuickItem* item, int ms = 3000) const;
     // A click in the middle of the item, where a user would click it.
     bool click(QQuickItem* item);
     bool click(const QString& objectName);

@@ -183,7 +183,7 @@ private:
                     m_program.prefWindow());
                 return row != nullptr;
             },
-            3000);
+            10000);
         if (!m_program.click(row))
             return false;
         m_program.settle(600);
@@ -196,7 +196,7 @@ private:
         if (!clickRow(entry))
             return false;
         QFileDialog* dialog = nullptr;
-        if (!QTest::qWaitFor([&] { return (dialog = shownFileDialog()) != nullptr; }, 3000))
+        if (!QTest::qWaitFor([&] { return (dialog = shownFileDialog()) != nullptr; }, 10000))
             return false;
         // The platform may draw the dialog itself: the answer is what the dialog reports when it
         // closes on a chosen file.

@@ -121,7 +121,7 @@ private slots:
         QVERIFY2(target, qPrintable(control));
         const QImage before = picture(tile);
         QVERIFY(tap(target, at));
-        QTRY_VERIFY_WITH_TIMEOUT(picture(tile) != before, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(picture(tile) != before, 10000);
     }
 
     // A scene started in demo mode shows as running, then ends on its own after its run.

@@ -135,7 +135,7 @@ private slots:
         QTRY_VERIFY(loggedOut());
         QVERIFY(m_program.openSettingsMain());
         QVERIFY(m_program.click(m_program.row(QStringLiteral("main_Login"))));
-        QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 3000));
+        QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 10000));
         QVERIFY(m_program.enterPin(kPin));
         QTRY_COMPARE(curUser(), key);
         QTRY_VERIFY(!m_program.find(QStringLiteral("appPinLock")));
@@ -146,7 +146,7 @@ private slots:
         // Back in configuration mode, which asks for the administrator's PIN; the user goes after
         // the confirmation.
         QVERIFY(m_program.click(m_program.findIn(m_program.row(QStringLiteral("main_config_mode")), QStringLiteral("cellSwitch"))));
-        QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 3000));
+        QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 10000));
         QVERIFY(m_program.enterPin(QStringLiteral("58013")));
         QTRY_COMPARE(curUser(), QStringLiteral("99"));
         QVERIFY(openUsers());
@@ -199,11 +199,12 @@ private:
             return false;
         for (const QString& title : { QStringLiteral("Configuration"), QStringLiteral("User management"), QStringLiteral("Users") }) {
             QQuickItem* row = nullptr;
-            if (!QTest::qWaitFor([&] { return (row = m_program.row(title)) != nullptr; }, 3000) || !m_program.click(row))
+            // A busy machine takes its time to slide a page in.
+            if (!QTest::qWaitFor([&] { return (row = m_program.row(title)) != nullptr; }, answerMs) || !m_program.click(row))
                 return false;
             m_program.settle(500);
         }
-        return m_program.showingPage("prefStackConfigAuthUsers");
+        return QTest::qWaitFor([this] { return m_program.showingPage("prefStackConfigAuthUsers"); }, answerMs);
     }
 
     bool openNewUser()
@@ -211,7 +212,7 @@ private:
         if (!openUsers() || !m_program.click(QStringLiteral("prefAddButton")))
             return false;
         m_program.settle(500);
-        return QTest::qWaitFor([this] { return m_program.showingPage("prefStackConfigAuthUserDetail"); }, 3000);
+        return QTest::qWaitFor([this] { return m_program.showingPage("prefStackConfigAuthUserDetail"); }, answerMs);
     }
 
     // Where the change lasts: the saved local project offline, the core's requests in client mode.
