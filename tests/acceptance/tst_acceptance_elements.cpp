@@ -73,6 +73,9 @@ private slots:
     void cleanup()
     {
         const QStringList lines = m_program.endOfTest(m_warnings);
+        // A dialog left by a failure would stand in the way of the next row.
+        if (m_program.dialogShown())
+            m_program.answerDialog(true);
         m_program.closeSettings();
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
     }
@@ -101,11 +104,14 @@ private slots:
         m_program.settle(600);
         QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
-        m_program.settle(500);
-        m_program.type(name);
-        // The type list's choice, as its row hands it to the editor.
+        m_program.waitStill(m_program.prefWindow());
         QQuickItem* editor = m_program.currentPage();
         QVERIFY(editor);
+        // The editor focuses its name field once it has slid in; on a busy machine that comes late.
+        QVERIFY(QMetaObject::invokeMethod(editor, "_focusName"));
+        m_program.settle(200);
+        m_program.type(name);
+        // The type list's choice, as its row hands it to the editor.
         QVERIFY(QMetaObject::invokeMethod(editor, "didSelectionElementType", Q_ARG(QVariant, type), Q_ARG(QVariant, QString())));
         m_program.settle(300);
         // A custom slider needs its range, typed on its parameter page.

@@ -85,7 +85,10 @@ private slots:
         QVERIFY(m_program.closeSettings());
         QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
-        m_program.settle(500);
+        m_program.waitStill(m_program.prefWindow());
+        // The editor focuses its name field once it has slid in; on a busy machine that comes late.
+        QVERIFY(QMetaObject::invokeMethod(m_program.currentPage(), "_focusName"));
+        m_program.settle(200);
         m_program.type(QStringLiteral("B\u00fcro Test"));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
         QString key;
