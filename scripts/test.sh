@@ -24,9 +24,10 @@ run_tests() {
     ctest --output-on-failure --parallel "$tavodesk_jobs" --timeout 600 "$@")
 }
 status=0
-run_tests "$build_dir" || status=1
 echo "Acceptance tests of the client configuration ($client_dir)"
 # Only the acceptance suites written for that program (label client_config)
-# run there; none yet is no failure.
+# run there; none yet is no failure. The whole suite runs last, so that its
+# summary closes the output.
 run_tests "$client_dir" -L client_config --no-tests=ignore || status=1
+run_tests "$build_dir" || status=1
 exit $status
