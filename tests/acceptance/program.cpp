@@ -105,6 +105,8 @@ bool Warnings::harmless(const QString& message)
         QRegularExpression(QStringLiteral("^QXcbIntegration: Cannot create platform offscreen surface")),
         // A session bus is not always there in CI; the program does not use one.
         QRegularExpression(QStringLiteral("^QDBusConnection: session D-Bus connection")),
+        // The offscreen platform sizes the file dialog's window without the hints of its layout.
+        QRegularExpression(QStringLiteral("^This plugin does not support propagateSizeHints\\(\\)")),
         // QtTest's own notes on its event loop.
         QRegularExpression(QStringLiteral("^QTest::qWait")),
     };
@@ -565,6 +567,29 @@ bool Program::openSettingsMain()
         settle(500);
     }
     return row(QStringLiteral("main_Login")) != nullptr;
+}
+
+bool Suite::startProgram()
+{
+    m_warnings.install();
+    return m_program.start();
+}
+
+void Suite::stopProgram()
+{
+    m_program.stop();
+    m_warnings.uninstall();
+}
+
+void Suite::endTest()
+{
+    const QStringList lines = m_program.endOfTest(m_warnings);
+    // Each answer takes the box down; a few at most stand one on the other.
+    for (int i = 0; i < 5 && m_program.dialogShown(); ++i)
+        m_program.answerDialog(true);
+    m_program.closeSettings();
+    if (!lines.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
 }
 
 } // namespace acceptance

@@ -158,6 +158,28 @@ private:
     std::unique_ptr<testsupport::MosquittoSubscriber> m_wire;
 };
 
+// The base of an area's test object. Its slots call these: initTestCase() startProgram(),
+// cleanupTestCase() stopProgram(), cleanup() endTest().
+class Suite : public QObject
+{
+public:
+    explicit Suite(Program& program)
+        : m_program(program)
+    {
+    }
+
+protected:
+    // The warnings recorded from here on, then the program started; error() says why it did not.
+    bool startProgram();
+    void stopProgram();
+    // Fails the test function that just ended if it warned; first puts away what a failure
+    // left standing in the next one's way: a dialog, the settings.
+    void endTest();
+
+    Program& m_program;
+    Warnings m_warnings;
+};
+
 // The main of an acceptance executable: the data root prepared before the
 // application object exists, then the test, which takes the program.
 template <typename Test>

@@ -37,13 +37,13 @@ const QString livingRoomTemperatureItem = QStringLiteral("11");
 
 } // namespace
 
-class TestAcceptanceClient : public QObject
+class TestAcceptanceClient : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
     explicit TestAcceptanceClient(Program& program)
-        : m_program(program)
+        : Suite(program)
     {
     }
 
@@ -51,23 +51,20 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_program.setup() == Setup::Client, "this area runs in the client set-up only");
-        m_warnings.install();
+        // Below the warnings' handler, which hands every message on.
         consolePrevious = qInstallMessageHandler(recordConsole);
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
     }
 
     void cleanupTestCase()
     {
+        stopProgram();
         qInstallMessageHandler(consolePrevious);
-        m_program.stop();
-        m_warnings.uninstall();
     }
 
     void cleanup()
     {
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        if (!lines.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        endTest();
     }
 
     // No warning at the start, nor the network manager's notes on its threads on the console.
@@ -141,8 +138,6 @@ private:
         return cell ? m_program.findIn(cell, QStringLiteral("cellSwitch")) : nullptr;
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
 };
 
 int main(int argc, char* argv[])

@@ -30,33 +30,33 @@ const QString dimmer = QStringLiteral("10");
 
 } // namespace
 
-class TestAcceptanceEditors : public QObject
+class TestAcceptanceEditors : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
-    explicit TestAcceptanceEditors(Program& program) : m_program(program) { }
+    explicit TestAcceptanceEditors(Program& program)
+        : Suite(program)
+    {
+    }
 
 private slots:
     void initTestCase()
     {
-        m_warnings.install();
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
         QVERIFY(m_program.openSettingsAsAdmin());
         QVERIFY(m_program.closeSettings());
     }
 
     void cleanupTestCase()
     {
-        m_program.stop();
-        m_warnings.uninstall();
+        stopProgram();
     }
 
     void cleanup()
     {
         closeEditors();
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        endTest();
     }
 
     void scheduleWithASunsetTask()
@@ -185,8 +185,6 @@ private:
         m_program.settle(800);
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
 };
 
 int main(int argc, char* argv[])

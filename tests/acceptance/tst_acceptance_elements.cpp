@@ -36,18 +36,20 @@ QString elementNamed(const QString& name)
 
 } // namespace
 
-class TestAcceptanceElements : public QObject
+class TestAcceptanceElements : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
-    explicit TestAcceptanceElements(Program& program) : m_program(program) { }
+    explicit TestAcceptanceElements(Program& program)
+        : Suite(program)
+    {
+    }
 
 private slots:
     void initTestCase()
     {
-        m_warnings.install();
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
         QVERIFY(m_program.openSettingsAsAdmin());
         QVERIFY(m_program.closeSettings());
         // The offline project starts empty: the elements go into a room of its own.
@@ -66,18 +68,12 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_program.stop();
-        m_warnings.uninstall();
+        stopProgram();
     }
 
     void cleanup()
     {
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        // A dialog left by a failure would stand in the way of the next row.
-        if (m_program.dialogShown())
-            m_program.answerDialog(true);
-        m_program.closeSettings();
-        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        endTest();
     }
 
     void addRenameDelete_data()
@@ -170,8 +166,6 @@ private:
             name, answerMs);
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
     QString m_room;
 };
 

@@ -47,39 +47,33 @@ QStringList elementNames()
 
 } // namespace
 
-class TestAcceptanceFiles : public QObject
+class TestAcceptanceFiles : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
     explicit TestAcceptanceFiles(Program& program)
-        : m_program(program)
+        : Suite(program)
     {
     }
 
 private slots:
     void initTestCase()
     {
-        m_warnings.install();
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
         QVERIFY(m_folder.isValid());
     }
 
     void cleanupTestCase()
     {
-        m_program.stop();
-        m_warnings.uninstall();
+        stopProgram();
     }
 
     void cleanup()
     {
         if (QFileDialog* dialog = shownFileDialog())
             dialog->reject();
-        while (m_program.dialogShown() && m_program.answerDialog())
-            ;
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        if (!lines.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        endTest();
     }
 
     // A file that is no project file: a clear error, the log says why, nothing changes.
@@ -153,10 +147,11 @@ private:
     bool openExportImportPage()
     {
         if (QQuickItem* page = m_program.currentPage();
-            page && page->objectName() == QLatin1String("PrefStack_Config_Export_Import"))
+            m_program.settingsShown() && page && page->objectName() == QLatin1String("PrefStack_Config_Export_Import"))
             return true;
         m_program.closeSettings();
-        if (!m_program.openSettingsAsAdmin())
+        // The settings open again on the page they were left on; the list starts on the first.
+        if (!m_program.openSettingsAsAdmin() || !m_program.openSettingsMain())
             return false;
         if (!clickRow(QStringLiteral("Configuration")) || !clickRow(QStringLiteral("Export/Import")))
             return false;
@@ -207,8 +202,6 @@ private:
         return !shownFileDialog();
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
     QTemporaryDir m_folder;
     // Whether the loading screen showed right after the file was chosen.
     bool m_loadingShown = false;

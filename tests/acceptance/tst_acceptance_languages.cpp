@@ -21,37 +21,30 @@ constexpr int readablePixels = 9;
 
 } // namespace
 
-class TestAcceptanceLanguages : public QObject
+class TestAcceptanceLanguages : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
     explicit TestAcceptanceLanguages(Program& program)
-        : m_program(program)
+        : Suite(program)
     {
     }
 
 private slots:
     void initTestCase()
     {
-        m_warnings.install();
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
     }
 
     void cleanupTestCase()
     {
-        m_program.stop();
-        m_warnings.uninstall();
+        stopProgram();
     }
 
     void cleanup()
     {
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        if (m_program.dialogShown())
-            m_program.answerDialog(true);
-        m_program.closeSettings();
-        if (!lines.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        endTest();
     }
 
     // German chosen on the language page: the pages speak German, the titles are the pages' own.
@@ -198,8 +191,6 @@ private:
         return header ? header->property("text").toString() : QString();
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
 };
 
 int main(int argc, char* argv[])

@@ -44,35 +44,30 @@ QJsonObject savedElement(const QJsonObject& project, const QString& key)
 
 } // namespace
 
-class TestAcceptance : public QObject
+class TestAcceptance : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
     explicit TestAcceptance(Program& program)
-        : m_program(program)
+        : Suite(program)
     {
     }
 
 private slots:
     void initTestCase()
     {
-        m_warnings.install();
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
     }
 
     void cleanupTestCase()
     {
-        m_program.stop();
-        m_warnings.uninstall();
+        stopProgram();
     }
 
     void cleanup()
     {
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        if (!lines.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
-        }
+        endTest();
     }
 
     void startsQuietly() { }
@@ -123,8 +118,6 @@ private:
         }
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
 };
 
 int main(int argc, char* argv[])

@@ -41,21 +41,20 @@ Element* elementOf(const QString& key)
 
 } // namespace
 
-class TestAcceptanceTiles : public QObject
+class TestAcceptanceTiles : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
     explicit TestAcceptanceTiles(Program& program)
-        : m_program(program)
+        : Suite(program)
     {
     }
 
 private slots:
     void initTestCase()
     {
-        m_warnings.install();
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
         QVERIFY(m_program.openSettingsAsAdmin());
         if (m_program.setup() == Setup::Offline) {
             // The empty local project gets the demo's elements, as an imported project.
@@ -83,15 +82,12 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_program.stop();
-        m_warnings.uninstall();
+        stopProgram();
     }
 
     void cleanup()
     {
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        if (!lines.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        endTest();
     }
 
     // A tap on the main control of a tile of each family changes what the tile shows.
@@ -296,8 +292,6 @@ private:
         return true;
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
 };
 
 int main(int argc, char* argv[]) { return acceptance::runAcceptance<TestAcceptanceTiles>(argc, argv); }

@@ -56,37 +56,30 @@ QJsonObject savedUser(const QJsonObject& project, const QString& key)
 
 } // namespace
 
-class TestAcceptanceUsers : public QObject
+class TestAcceptanceUsers : public acceptance::Suite
 {
     Q_OBJECT
 
 public:
     explicit TestAcceptanceUsers(Program& program)
-        : m_program(program)
+        : Suite(program)
     {
     }
 
 private slots:
     void initTestCase()
     {
-        m_warnings.install();
-        QVERIFY2(m_program.start(), qPrintable(m_program.error()));
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
     }
 
     void cleanupTestCase()
     {
-        m_program.stop();
-        m_warnings.uninstall();
+        stopProgram();
     }
 
     void cleanup()
     {
-        const QStringList lines = m_program.endOfTest(m_warnings);
-        if (m_program.dialogShown())
-            m_program.answerDialog(true);
-        m_program.closeSettings();
-        if (!lines.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        endTest();
     }
 
     // Both PIN fields of the user editor hide the digits while they are typed, not only after.
@@ -230,8 +223,6 @@ private:
         }
     }
 
-    Program& m_program;
-    acceptance::Warnings m_warnings;
 };
 
 int main(int argc, char* argv[])
