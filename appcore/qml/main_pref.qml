@@ -804,6 +804,16 @@ Rectangle {
         }
     }
 
+    // The title bar holds a copy of the page's title: a new language brings the translated one.
+    Connections {
+        target: typeof appcore !== "undefined" ? appcore : null
+        ignoreUnknownSignals: true
+        function onLanguageChanged() {
+            if (prefStack.currentItem && prefStack.currentItem.preftitle !== undefined)
+                prefWindow.setTitle(prefStack.currentItem.preftitle)
+        }
+    }
+
     // The pages' home while they are off the stack.
     Item {
         id: _pageShelf

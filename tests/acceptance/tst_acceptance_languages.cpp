@@ -5,6 +5,8 @@
 #include "program.h"
 
 #include <appcore/startup.h>
+#include <cloudstore/userpref.h>
+#include <dbman/dbman.h>
 
 #include <QApplication>
 #include <QJSValue>
@@ -87,6 +89,24 @@ private slots:
         QVERIFY(m_program.click(m_program.row(QStringLiteral("Export/Import"))));
         QTRY_VERIFY(m_program.row(QStringLiteral("save_export_file")));
         QCOMPARE(m_program.row(QStringLiteral("save_export_file"))->property("subtitle").toString(), QStringLiteral("Export configuration"));
+    }
+
+    // A language that comes from elsewhere (a core sends the user's preference) while the settings
+    // are closed on their first page: opened again, the title bar speaks it as the page does.
+    void titleFollowsTheLanguage()
+    {
+        QVERIFY(m_program.openSettingsAsAdmin() && m_program.openSettingsMain());
+        QCOMPARE(title(), QStringLiteral("Settings"));
+        QVERIFY(m_program.closeSettings());
+        UserPref* pref = DbMan::getInstance()->user_pref();
+        pref->setProperty("language", QStringLiteral("de_DE"));
+        m_program.app()->setLanguage();
+        m_program.settle(500);
+        QVERIFY(m_program.openSettingsAsAdmin());
+        QTRY_COMPARE(title(), QStringLiteral("Einstellungen"));
+        pref->setProperty("language", QStringLiteral("en_EN"));
+        m_program.app()->setLanguage();
+        QTRY_COMPARE(title(), QStringLiteral("Settings"));
     }
 
     // The connection window fits the window and cuts no status off, on a wide and on a narrow one.

@@ -1,8 +1,10 @@
 // Starts the shell in demo mode in this process, waits until its GUI is ready and grabs the root
-// window to PNG in both themes and two widths. Run it through shellshots.sh.
+// window to PNG in both themes and two widths, and in German and Spanish. Run it through shellshots.sh.
 
 #include <appcore/appcore.h>
 #include <appcore/startup.h>
+#include <cloudstore/userpref.h>
+#include <dbman/dbman.h>
 #include <theme/theme.h>
 
 #include <QApplication>
@@ -108,17 +110,57 @@ public:
                 QMetaObject::invokeMethod(window, "hidePinLock");
                 settle(700);
 
-                QMetaObject::invokeMethod(window, "togglePref");
-                settle(700);
-                failures += !grab(window, QStringLiteral("prefs_%1").arg(tag));
-                QMetaObject::invokeMethod(window, "togglePref");
-                settle(700);
+                failures += !grabPrefs(window, tag);
+                failures += !grabRoom(window, tag);
             }
         }
+        // The other languages at the default width: texts that run long show there first.
+        window->resize(QSize(1280, 800));
+        for (const char* language : { "de_DE", "es_ES" }) {
+            setLanguage(QString::fromLatin1(language));
+            for (int themeId : { 0, 1 }) {
+                theme->setTheme(themeId);
+                settle(1200);
+                const QString tag = QStringLiteral("%1_%2").arg(themeId == 1 ? "dark" : "light").arg(QLatin1String(language));
+                failures += !grab(window, QStringLiteral("home_%1").arg(tag));
+                failures += !grabPrefs(window, tag);
+                failures += !grabRoom(window, tag);
+            }
+        }
+        setLanguage(QStringLiteral("en_EN"));
         return failures == 0 ? 0 : 1;
     }
 
 private:
+    bool grabPrefs(QQuickWindow* window, const QString& tag)
+    {
+        QMetaObject::invokeMethod(window, "togglePref");
+        settle(700);
+        const bool done = grab(window, QStringLiteral("prefs_%1").arg(tag));
+        QMetaObject::invokeMethod(window, "togglePref");
+        settle(700);
+        return done;
+    }
+
+    // The first room's page of the strip, then home again.
+    bool grabRoom(QQuickWindow* window, const QString& tag)
+    {
+        m_app->gotoRoom(QStringLiteral("1"));
+        settle(900);
+        const bool done = grab(window, QStringLiteral("room_%1").arg(tag));
+        m_app->gotoPage(0);
+        settle(700);
+        return done;
+    }
+
+    // As the language page sets it: the user's preference, then the program reads it.
+    void setLanguage(const QString& language)
+    {
+        DbMan::getInstance()->user_pref()->setProperty("language", language);
+        m_app->setLanguage();
+        settle(1500);
+    }
+
     bool grab(QQuickWindow* window, const QString& name)
     {
         const QImage image = window->grabWindow();
@@ -158,7 +200,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_RUNTIME_DIR", QDir(home.path()).filePath(QStringLiteral("run")).toLocal8Bit());
     const QString conf = QDir(home.path()).filePath(QStringLiteral("data/Velko/Tavodesk/conf"));
     QDir().mkpath(conf);
-    QDir().mkpath(QDir(home.path()).filePath(QStringLiteral("run")));
+    const QString run = QDir(home.path()).filePath(QStringLiteral("run"));
+    QDir().mkpath(run);
+    // Qt wants the runtime folder to be the user's alone.
+    QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile pref(QDir(conf).filePath(QStringLiteral("user_pref.json")));
     if (!pref.open(QIODevice::WriteOnly) || pref.write("{\n    \"demo_mode\": true\n}\n") < 0) {
         std::fprintf(stderr, "Cannot write the user preference\n");
