@@ -295,6 +295,62 @@ private slots:
         }
     }
 
+    // No view of the program moves an element to another room: its menu offers settings, links,
+    // copy and delete, its editor has no room row, and a drop only reorders one page. A room
+    // change can still come from the core (another tool on the project); sent here as such a
+    // tool does, through the manager, the tile leaves the first room's page for the other's, the
+    // rooms' element lists follow and so does the project. Then it goes back.
+    void roomChangeFromTheCore_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("switch") << int(Element::ELEMENT_TYPE_ONOFF);
+        QTest::newRow("dimmer") << int(Element::ELEMENT_TYPE_DIMMER);
+        QTest::newRow("shutter") << int(Element::ELEMENT_TYPE_SHUTTER_UPDOWN);
+    }
+
+    void roomChangeFromTheCore()
+    {
+        QFETCH(int, type);
+        QVERIFY(makeOrderRoom());
+        ElementStore* store = DbMan::getInstance()->element_store();
+        QCOMPARE(elementListOf(m_orderRoom).size(), 3);
+        const QString key = inOrderRoom(type);
+        QVERIFY(!key.isEmpty());
+        const QStringList kitchen = elementListOf(m_room);
+        QVERIFY(tileOnPage(m_orderRoom, key));
+
+        QVERIFY(changeRoom(key, m_room));
+        QTRY_COMPARE_WITH_TIMEOUT(elementListOf(m_room), kitchen + QStringList { key }, answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!elementListOf(m_orderRoom).contains(key), answerMs);
+        QCOMPARE(roomsOf(key), QStringList { m_room });
+        QTRY_VERIFY_WITH_TIMEOUT(tileOnPage(m_room, key) && !tileOnPage(m_orderRoom, key), answerMs);
+        QVERIFY(showRoom(m_room));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(key) && m_program.tileOf(key)->isVisible(), answerMs);
+        if (m_program.setup() == Setup::Offline) {
+            QTRY_COMPARE_WITH_TIMEOUT(keysOf(savedElement(m_room).value("element_list")), kitchen + QStringList { key }, answerMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!keysOf(savedElement(m_orderRoom).value("element_list")).contains(key), answerMs);
+            QCOMPARE(keysOf(savedElement(key).value("rooms")), QStringList { m_room });
+        }
+
+        // The first room's "all lights" reaches the lights still in it and no longer the moved one.
+        if (type != Element::ELEMENT_TYPE_SHUTTER_UPDOWN) {
+            const QString stays = inOrderRoom(
+                type == Element::ELEMENT_TYPE_ONOFF ? Element::ELEMENT_TYPE_DIMMER : Element::ELEMENT_TYPE_ONOFF);
+            QVERIFY(switchRoomLights(m_orderRoom));
+            QTRY_VERIFY_WITH_TIMEOUT(isOn(stays), answerMs);
+            m_program.settle(500);
+            QVERIFY2(!isOn(key), "the room's lights switched an element that left the room");
+            QVERIFY(switchRoomLights(m_orderRoom));
+            QTRY_VERIFY_WITH_TIMEOUT(!isOn(stays), answerMs);
+        }
+
+        QVERIFY(changeRoom(key, m_orderRoom));
+        QTRY_COMPARE_WITH_TIMEOUT(elementListOf(m_room), kitchen, answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tileOnPage(m_orderRoom, key) && !tileOnPage(m_room, key), answerMs);
+        QVERIFY(store->getElementByKey(key));
+        QCOMPARE(elementListOf(m_orderRoom).count(key), 1);
+    }
+
 private:
     QJsonObject savedElement(const QString& key) const
     {
@@ -352,6 +408,66 @@ private:
         const QRectF shown = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
         const QRectF body(tile->width() * 0.1, tile->height() * 0.1, tile->width() * 0.8, tile->height() * 0.8);
         return shown.contains(tile->mapRectToScene(body));
+    }
+
+    // Sends the element again with `room` as its room, as the editor sends an element.
+    bool changeRoom(const QString& key, const QString& room)
+    {
+        ElementStore* store = DbMan::getInstance()->element_store();
+        Element* element = store->getElementByKey(key);
+        Element* copy = element ? store->createElementFrom(element) : nullptr;
+        if (!copy)
+            return false;
+        copy->setProperty("rooms", QStringList { room });
+        DbMan::getInstance()->updateElement(key, copy->getTypeIndex(), copy);
+        return true;
+    }
+
+    // Whether the page of `room` holds a tile of the element.
+    bool tileOnPage(const QString& room, const QString& key) const
+    {
+        for (QObject* page : m_program.app()->swipepages()) {
+            if (!page || page->property("room_id").toString() != room)
+                continue;
+            auto* grid = page->findChild<QQuickItem*>(QStringLiteral("Control_Page_grid"));
+            for (QQuickItem* tile : grid ? grid->childItems() : QList<QQuickItem*>()) {
+                QObject* element = tile->property("element").value<QObject*>();
+                if (element && element->property("id").toString() == key)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The element of that type in the room of makeOrderRoom().
+    QString inOrderRoom(int type) const
+    {
+        ElementStore* store = DbMan::getInstance()->element_store();
+        for (const QString& key : elementListOf(m_orderRoom)) {
+            Element* element = store->getElementByKey(key);
+            if (element && element->getTypeIndex() == type)
+                return key;
+        }
+        return QString();
+    }
+
+    static bool isOn(const QString& key)
+    {
+        auto* element = DbMan::getInstance()->element_store()->getElementByKey(key);
+        return element && element->property("status_onoff").toBool();
+    }
+
+    // The lights button of the room's tile on the home page, as a user presses it.
+    bool switchRoomLights(const QString& room)
+    {
+        if (!QMetaObject::invokeMethod(m_program.app()->appFrame(), "gotoHome"))
+            return false;
+        m_program.settle(600);
+        QQuickItem* tile = m_program.tileOf(room);
+        if (!tile)
+            return false;
+        m_program.reveal(tile);
+        return m_program.click(m_program.findIn(tile, QStringLiteral("iconLights")));
     }
 
     bool showRoom(const QString& room)
