@@ -489,14 +489,24 @@ QObject* PageStrip::addElementToPage(QObject* element, QObject* page, QObject* r
 
 void PageStrip::connectRoomCommands(QObject* element, QObject* room)
 {
+    linkRoomCommands(element, room, true);
+}
+
+void PageStrip::disconnectRoomCommands(QObject* element, QObject* room)
+{
+    linkRoomCommands(element, room, false);
+}
+
+void PageStrip::linkRoomCommands(QObject* element, QObject* room, bool inRoom)
+{
     auto* typed = qobject_cast<ps_object_element_t*>(element);
     auto* typedRoom = qobject_cast<ps_object_element_t*>(room);
     if (!typed || !typedRoom)
         return;
-    const bool lights = typedRoom->getFlag(psoe_room::ROOM_FLAG_LIGHT_ENABLED);
-    const bool shutters = typedRoom->getFlag(psoe_room::ROOM_FLAG_SHUTTER_ENABLED);
-    const bool music = typedRoom->getFlag(psoe_room::ROOM_FLAG_MUSIC_ENABLED);
-    const bool temperature = typedRoom->getFlag(psoe_room::ROOM_FLAG_TEMPERATURE_ENABLED);
+    const bool lights = inRoom && typedRoom->getFlag(psoe_room::ROOM_FLAG_LIGHT_ENABLED);
+    const bool shutters = inRoom && typedRoom->getFlag(psoe_room::ROOM_FLAG_SHUTTER_ENABLED);
+    const bool music = inRoom && typedRoom->getFlag(psoe_room::ROOM_FLAG_MUSIC_ENABLED);
+    const bool temperature = inRoom && typedRoom->getFlag(psoe_room::ROOM_FLAG_TEMPERATURE_ENABLED);
 
     switch (typed->getTypeIndex()) {
     case ps_object_element_t::ELEMENT_TYPE_ONOFF: {

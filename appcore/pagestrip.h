@@ -59,6 +59,8 @@ public:
     int getPageOffset(int kind);
     QObject* addElementToPage(QObject* element, QObject* page, QObject* room, bool visible);
     void connectRoomCommands(QObject* element, QObject* room);
+    // Breaks what connectRoomCommands made: the element has left the room.
+    void disconnectRoomCommands(QObject* element, QObject* room);
     void swipeDisable(bool value);
     void checkMainAdminAddButton();
     void checkPluginsPageVisibility();
@@ -86,6 +88,9 @@ private:
     database::persistent::objects::psoe_room* currentRoom() const;
     bool pageShown(int position, QObject* page) const;
     void appendPage(QObject* page);
+    // The room's commands and checks for the element: made as the room's flags say while it
+    // is in the room, all broken when it is not.
+    void linkRoomCommands(QObject* element, QObject* room, bool inRoom);
     // One room page; counts the room's tiles into placed. False when the
     // build was aborted.
     bool buildRoomPage(QObject* page, const QString& key, int& placed, bool& limitReached);

@@ -675,6 +675,9 @@ void StripEditing::onUiUpdateRoom(const QString& key)
                            << "not existing, skipping append missing element";
             }
             if (!wanted.contains(shown->getId())) {
+                // The element left the room (to another one, or for good): the room's
+                // commands no longer reach it.
+                m_app.pageStrip()->disconnectRoomCommands(shown, room);
                 releaseTile(tile);
                 continue;
             }
@@ -684,8 +687,10 @@ void StripEditing::onUiUpdateRoom(const QString& key)
     // An element that left the end of the room's list leaves its tile.
     const QList<QQuickItem*> tiles = grid->childItems();
     for (int i = wanted.size(); i < tiles.size(); ++i) {
-        if (!wanted.contains(keyOf(tiles.at(i))))
+        if (!wanted.contains(keyOf(tiles.at(i)))) {
+            m_app.pageStrip()->disconnectRoomCommands(elementOf(tiles.at(i)), room);
             releaseTile(tiles.at(i));
+        }
     }
 
     if (roomPage) {

@@ -1,22 +1,27 @@
 // Elements of every family in the whole program: added on a room page through
 // the room's "+" and the element editor, renamed in the editor its tile's menu
 // opens, and deleted from that menu; each seen on the room page and where it
-// lasts (the saved local project offline).
+// lasts (the saved local project offline). Tiles are moved as the program lets
+// a user move them: dragged by their menu onto another tile of the same page,
+// an element within its room and a room among the rooms of the home page.
 
 #include "program.h"
 
 #include <appcore/startup.h>
 #include <database/persistent/objects/elements/ps_object_element.h>
+#include <database/persistent/objects/elements/psoe_room.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonArray>
 #include <QtTest>
 
 using acceptance::Program;
 using acceptance::Setup;
 using Element = database::persistent::objects::ps_object_element_t;
+using Room = database::persistent::objects::psoe_room;
 
 namespace {
 
@@ -32,6 +37,26 @@ QString elementNamed(const QString& name)
             return it.key();
     }
     return QString();
+}
+
+QStringList keysOf(const QJsonValue& list)
+{
+    QStringList keys;
+    for (const QJsonValue& key : list.toArray())
+        keys << key.toString();
+    return keys;
+}
+
+QStringList elementListOf(const QString& room)
+{
+    auto* element = DbMan::getInstance()->element_store()->getElementByKey(room);
+    return element ? element->property("element_list").toStringList() : QStringList();
+}
+
+QStringList roomsOf(const QString& key)
+{
+    auto* element = DbMan::getInstance()->element_store()->getElementByKey(key);
+    return element ? element->getRooms() : QStringList();
 }
 
 } // namespace
@@ -125,6 +150,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_program.closeSettings(), answerMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(key), answerMs);
         checkLasting(key, name);
+        checkInRoom(key, true);
 
         // Renamed in the editor that its tile's menu opens.
         QVERIFY(m_program.openTileMenu(key));
@@ -139,6 +165,7 @@ private slots:
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
         QTRY_COMPARE_WITH_TIMEOUT(elementNamed(renamed), key, answerMs);
         checkLasting(key, renamed);
+        checkInRoom(key, true);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.closeSettings(), answerMs);
 
         // Deleted from its tile's menu: settings, link, copy, delete.
@@ -147,9 +174,372 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(elementNamed(renamed).isEmpty(), answerMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.tileOf(key), answerMs);
         checkLasting(key, QString());
+        checkInRoom(key, false);
+    }
+
+    // A tile dragged by its menu onto another tile of its room takes that tile's place in the
+    // room's order, on the page at once the core has answered and in the project; every element
+    // stays in the room. Positions are those of the room's three elements before the drag.
+    void orderWithinRoom_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("onto");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first onto last") << 0 << 2 << QList<int> { 1, 2, 0 };
+        QTest::newRow("last onto first") << 2 << 0 << QList<int> { 2, 0, 1 };
+        QTest::newRow("middle onto last") << 1 << 2 << QList<int> { 0, 2, 1 };
+    }
+
+    void orderWithinRoom()
+    {
+        QFETCH(int, from);
+        QFETCH(int, onto);
+        QFETCH(QList<int>, order);
+        QVERIFY(makeOrderRoom());
+        const QStringList before = elementListOf(m_orderRoom);
+        QCOMPARE(before.size(), 3);
+        QStringList expected;
+        for (int position : order)
+            expected << before.at(position);
+
+        QVERIFY(showRoom(m_orderRoom));
+        QVERIFY(dragTile(before.at(from), before.at(onto)));
+        QTRY_COMPARE_WITH_TIMEOUT(elementListOf(m_orderRoom), expected, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tileKeys(before.first()), QStringList { m_orderRoom } + expected, answerMs);
+        for (const QString& key : expected)
+            QCOMPARE(roomsOf(key), QStringList { m_orderRoom });
+        if (m_program.setup() == Setup::Offline)
+            QTRY_COMPARE_WITH_TIMEOUT(keysOf(savedElement(m_orderRoom).value("element_list")), expected, answerMs);
+    }
+
+    // Nothing on a room page takes an element to another room: dropped on the room's own tile at
+    // the head of the page it stays where it was, in its room and at its place.
+    void dropOnRoomTileKeepsTheElement()
+    {
+        QVERIFY(makeOrderRoom());
+        const QStringList before = elementListOf(m_orderRoom);
+        QVERIFY(showRoom(m_orderRoom));
+        QVERIFY(dragTile(before.last(), m_orderRoom));
+        m_program.settle(1000);
+        QCOMPARE(elementListOf(m_orderRoom), before);
+        QCOMPARE(roomsOf(before.last()), QStringList { m_orderRoom });
+        QCOMPARE(tileKeys(before.first()), QStringList { m_orderRoom } + before);
+        if (m_program.setup() == Setup::Offline)
+            QCOMPARE(keysOf(savedElement(m_orderRoom).value("element_list")), before);
+    }
+
+    // A room's tile dragged onto another on the home page takes that room's place among the
+    // rooms: the tiles of the home page, the order of the room pages and the project follow.
+    // The last room goes onto the earliest room in view with it (a page scrolls under no drag),
+    // then back onto the room that is last now, which restores the order.
+    void roomOrderOnHome_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("last onto an earlier room") << false;
+        QTest::newRow("back onto the last room") << true;
+    }
+
+    void roomOrderOnHome()
+    {
+        QFETCH(bool, back);
+        QVERIFY(makeOrderRoom());
+        ElementStore* store = DbMan::getInstance()->element_store();
+        const QStringList before = store->getRoomsList();
+        QVERIFY(before.size() >= 2);
+        QVERIFY(!back || !m_movedRoom.isEmpty());
+        const QString dragged = back ? m_movedRoom : before.last();
+
+        QVERIFY(QMetaObject::invokeMethod(m_program.app()->appFrame(), "gotoHome"));
+        m_program.settle(600);
+        QVERIFY(m_program.app()->isCurrentHomepage());
+        QQuickItem* draggedTile = m_program.tileOf(dragged);
+        QVERIFY(draggedTile);
+        m_program.reveal(draggedTile);
+        QString target = before.last();
+        for (int i = 0; !back && i < before.size() - 1; ++i) {
+            if (inView(m_program.tileOf(before.at(i)))) {
+                target = before.at(i);
+                break;
+            }
+        }
+        QVERIFY(target != dragged);
+        QVERIFY(inView(m_program.tileOf(target)));
+        QStringList expected = before;
+        expected.move(expected.indexOf(dragged), expected.indexOf(target));
+        if (back)
+            QCOMPARE(expected, m_roomsAtStart);
+        else
+            m_roomsAtStart = before;
+
+        QVERIFY(dragTile(dragged, target));
+        QTRY_COMPARE_WITH_TIMEOUT(store->getRoomsList(), expected, answerMs);
+        m_movedRoom = dragged;
+        QTRY_COMPARE_WITH_TIMEOUT(tileKeys(dragged), expected, answerMs);
+        QStringList pages;
+        const QList<QObject*> strip = m_program.app()->swipepages();
+        for (int i = AppCore::PAGE_OFFSET_ROOMS; i < strip.size(); ++i)
+            pages << (strip.at(i) ? strip.at(i)->property("room_id").toString() : QString());
+        QCOMPARE(pages, expected);
+        // The moved room's page is still the one its tile leads to.
+        m_program.app()->gotoRoom(dragged);
+        m_program.settle(600);
+        QCOMPARE(m_program.app()->getCurrentRoomId(), dragged);
+        if (m_program.setup() == Setup::Offline) {
+            QTRY_COMPARE_WITH_TIMEOUT(keysOf(m_program.savedProject()
+                                                 .value("elements")
+                                                 .toObject()
+                                                 .value("page_stack")
+                                                 .toObject()
+                                                 .value("0")),
+                expected, answerMs);
+        }
+    }
+
+    // No view of the program moves an element to another room: its menu offers settings, links,
+    // copy and delete, its editor has no room row, and a drop only reorders one page. A room
+    // change can still come from the core (another tool on the project); sent here as such a
+    // tool does, through the manager, the tile leaves the first room's page for the other's, the
+    // rooms' element lists follow and so does the project. Then it goes back.
+    void roomChangeFromTheCore_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("switch") << int(Element::ELEMENT_TYPE_ONOFF);
+        QTest::newRow("dimmer") << int(Element::ELEMENT_TYPE_DIMMER);
+        QTest::newRow("shutter") << int(Element::ELEMENT_TYPE_SHUTTER_UPDOWN);
+    }
+
+    void roomChangeFromTheCore()
+    {
+        QFETCH(int, type);
+        QVERIFY(makeOrderRoom());
+        ElementStore* store = DbMan::getInstance()->element_store();
+        QCOMPARE(elementListOf(m_orderRoom).size(), 3);
+        const QString key = inOrderRoom(type);
+        QVERIFY(!key.isEmpty());
+        const QStringList kitchen = elementListOf(m_room);
+        QVERIFY(tileOnPage(m_orderRoom, key));
+
+        QVERIFY(changeRoom(key, m_room));
+        QTRY_COMPARE_WITH_TIMEOUT(elementListOf(m_room), kitchen + QStringList { key }, answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!elementListOf(m_orderRoom).contains(key), answerMs);
+        QCOMPARE(roomsOf(key), QStringList { m_room });
+        QTRY_VERIFY_WITH_TIMEOUT(tileOnPage(m_room, key) && !tileOnPage(m_orderRoom, key), answerMs);
+        QVERIFY(showRoom(m_room));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(key) && m_program.tileOf(key)->isVisible(), answerMs);
+        if (m_program.setup() == Setup::Offline) {
+            QTRY_COMPARE_WITH_TIMEOUT(keysOf(savedElement(m_room).value("element_list")), kitchen + QStringList { key }, answerMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!keysOf(savedElement(m_orderRoom).value("element_list")).contains(key), answerMs);
+            QCOMPARE(keysOf(savedElement(key).value("rooms")), QStringList { m_room });
+        }
+
+        // The first room's "all lights" reaches the lights still in it and no longer the moved one.
+        if (type != Element::ELEMENT_TYPE_SHUTTER_UPDOWN) {
+            const QString stays = inOrderRoom(
+                type == Element::ELEMENT_TYPE_ONOFF ? Element::ELEMENT_TYPE_DIMMER : Element::ELEMENT_TYPE_ONOFF);
+            QVERIFY(switchRoomLights(m_orderRoom));
+            QTRY_VERIFY_WITH_TIMEOUT(isOn(stays), answerMs);
+            m_program.settle(500);
+            QVERIFY2(!isOn(key), "the room's lights switched an element that left the room");
+            QVERIFY(switchRoomLights(m_orderRoom));
+            QTRY_VERIFY_WITH_TIMEOUT(!isOn(stays), answerMs);
+        }
+
+        QVERIFY(changeRoom(key, m_orderRoom));
+        QTRY_COMPARE_WITH_TIMEOUT(elementListOf(m_room), kitchen, answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tileOnPage(m_orderRoom, key) && !tileOnPage(m_room, key), answerMs);
+        QVERIFY(store->getElementByKey(key));
+        QCOMPARE(elementListOf(m_orderRoom).count(key), 1);
     }
 
 private:
+    QJsonObject savedElement(const QString& key) const
+    {
+        return m_program.savedProject()
+            .value("elements")
+            .toObject()
+            .value("objects_list")
+            .toObject()
+            .value(key)
+            .toObject();
+    }
+
+    // A room of its own with a switch, a dimmer and a shutter, made once through the manager as
+    // the editors make them; the editors themselves are walked in addRenameDelete.
+    bool makeOrderRoom()
+    {
+        ElementStore* store = DbMan::getInstance()->element_store();
+        if (!m_orderRoom.isEmpty() && store->getElementByKey(m_orderRoom))
+            return true;
+        const int shown = Element::ELEMENT_FLAG_ENABLED | Element::ELEMENT_FLAG_VISIBLE;
+        Element* room = store->createElementOfType(Element::ELEMENT_TYPE_ROOM);
+        room->setProperty("name", QStringLiteral("Order"));
+        room->setProperty("rooms", QStringList { QStringLiteral("0") });
+        // As the room editor makes a room: its main lights, shutters, music and temperature on.
+        room->setProperty("flags", shown | Room::ROOM_FLAG_LIGHT_ENABLED | Room::ROOM_FLAG_SHUTTER_ENABLED
+                | Room::ROOM_FLAG_MUSIC_ENABLED | Room::ROOM_FLAG_TEMPERATURE_ENABLED);
+        m_orderRoom = DbMan::getInstance()->addElement(Element::ELEMENT_TYPE_ROOM, room);
+        if (m_orderRoom.isEmpty())
+            return false;
+        const QList<int> types { Element::ELEMENT_TYPE_ONOFF, Element::ELEMENT_TYPE_DIMMER,
+            Element::ELEMENT_TYPE_SHUTTER_UPDOWN };
+        for (int type : types) {
+            Element* element = store->createElementOfType(type);
+            element->setProperty("name", QStringLiteral("Order %1").arg(type));
+            element->setProperty("rooms", QStringList { m_orderRoom });
+            element->setProperty("flags", shown);
+            if (type == Element::ELEMENT_TYPE_ONOFF)
+                element->setProperty("element_type", 1);
+            if (DbMan::getInstance()->addElement(type, element).isEmpty())
+                return false;
+        }
+        return QTest::qWaitFor([this] { return elementListOf(m_orderRoom).size() == 3; }, answerMs);
+    }
+
+    // Whether the tile shows in its page's frame, but for a sliver at its edges: a drag reaches it.
+    bool inView(QQuickItem* tile) const
+    {
+        if (!tile)
+            return false;
+        QQuickItem* frame = tile->parentItem();
+        while (frame && !frame->inherits("QQuickFlickable"))
+            frame = frame->parentItem();
+        if (!frame)
+            return false;
+        const QRectF shown = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        const QRectF body(tile->width() * 0.1, tile->height() * 0.1, tile->width() * 0.8, tile->height() * 0.8);
+        return shown.contains(tile->mapRectToScene(body));
+    }
+
+    // Sends the element again with `room` as its room, as the editor sends an element.
+    bool changeRoom(const QString& key, const QString& room)
+    {
+        ElementStore* store = DbMan::getInstance()->element_store();
+        Element* element = store->getElementByKey(key);
+        Element* copy = element ? store->createElementFrom(element) : nullptr;
+        if (!copy)
+            return false;
+        copy->setProperty("rooms", QStringList { room });
+        DbMan::getInstance()->updateElement(key, copy->getTypeIndex(), copy);
+        return true;
+    }
+
+    // Whether the page of `room` holds a tile of the element.
+    bool tileOnPage(const QString& room, const QString& key) const
+    {
+        for (QObject* page : m_program.app()->swipepages()) {
+            if (!page || page->property("room_id").toString() != room)
+                continue;
+            auto* grid = page->findChild<QQuickItem*>(QStringLiteral("Control_Page_grid"));
+            for (QQuickItem* tile : grid ? grid->childItems() : QList<QQuickItem*>()) {
+                QObject* element = tile->property("element").value<QObject*>();
+                if (element && element->property("id").toString() == key)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The element of that type in the room of makeOrderRoom().
+    QString inOrderRoom(int type) const
+    {
+        ElementStore* store = DbMan::getInstance()->element_store();
+        for (const QString& key : elementListOf(m_orderRoom)) {
+            Element* element = store->getElementByKey(key);
+            if (element && element->getTypeIndex() == type)
+                return key;
+        }
+        return QString();
+    }
+
+    static bool isOn(const QString& key)
+    {
+        auto* element = DbMan::getInstance()->element_store()->getElementByKey(key);
+        return element && element->property("status_onoff").toBool();
+    }
+
+    // The lights button of the room's tile on the home page, as a user presses it.
+    bool switchRoomLights(const QString& room)
+    {
+        if (!QMetaObject::invokeMethod(m_program.app()->appFrame(), "gotoHome"))
+            return false;
+        m_program.settle(600);
+        QQuickItem* tile = m_program.tileOf(room);
+        if (!tile)
+            return false;
+        m_program.reveal(tile);
+        return m_program.click(m_program.findIn(tile, QStringLiteral("iconLights")));
+    }
+
+    bool showRoom(const QString& room)
+    {
+        m_program.app()->gotoRoom(room);
+        m_program.settle(600);
+        return m_program.app()->getCurrentRoomId() == room;
+    }
+
+    // The element keys of the shown tiles of the grid that holds the tile of `key`, in the
+    // order the grid lays them out.
+    QStringList tileKeys(const QString& key) const
+    {
+        QQuickItem* tile = m_program.tileOf(key);
+        QQuickItem* grid = tile ? tile->parentItem() : nullptr;
+        if (!grid)
+            return {};
+        QList<QQuickItem*> tiles;
+        for (QQuickItem* child : grid->childItems()) {
+            if (child->isVisible() && child->property("element").value<QObject*>())
+                tiles << child;
+        }
+        // The layout puts the tiles row by row, left to right.
+        std::stable_sort(tiles.begin(), tiles.end(), [](QQuickItem* a, QQuickItem* b) {
+            return qFuzzyCompare(a->y() + 1, b->y() + 1) ? a->x() < b->x() : a->y() < b->y();
+        });
+        QStringList keys;
+        for (QQuickItem* child : tiles)
+            keys << child->property("element").value<QObject*>()->property("id").toString();
+        return keys;
+    }
+
+    // As an administrator drags a tile on a desktop: its menu opened with the right button, the
+    // covered tile pressed beside the menu's buttons and let go with its centre over the other
+    // tile; then the menu closed.
+    bool dragTile(const QString& key, const QString& ontoKey)
+    {
+        if (!m_program.openTileMenu(key))
+            return false;
+        QQuickItem* tile = m_program.tileOf(key);
+        QQuickItem* onto = m_program.tileOf(ontoKey);
+        if (!tile || !onto)
+            return false;
+        QQuickWindow* window = m_program.window();
+        const QPointF grip(tile->width() * 0.2, tile->height() * 0.6);
+        const QPointF offset = grip - QPointF(tile->width() / 2, tile->height() / 2);
+        const QPoint start = tile->mapToScene(grip).toPoint();
+        const QPoint end = (onto->mapToScene(QPointF(onto->width() / 2, onto->height() / 2)) + offset).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        const int steps = 12;
+        for (int step = 1; step <= steps; ++step)
+            QTest::mouseMove(window, start + (end - start) * step / steps, 15);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+        m_program.settle(300);
+        QQuickItem* close = m_program.findIn(tile, QStringLiteral("contextMenuClose"));
+        if (close)
+            m_program.click(close);
+        m_program.settle(300);
+        return true;
+    }
+
+    // The element sits in the room the "+" was pressed in and in no other, once, in the store
+    // and in the saved project; a deleted one has left the room's list.
+    void checkInRoom(const QString& key, bool inRoom)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(elementListOf(m_room).count(key), inRoom ? 1 : 0, answerMs);
+        if (inRoom)
+            QCOMPARE(roomsOf(key), QStringList { m_room });
+        if (m_program.setup() == Setup::Offline)
+            QTRY_COMPARE_WITH_TIMEOUT(keysOf(savedElement(m_room).value("element_list")).count(key), inRoom ? 1 : 0, answerMs);
+    }
+
     void checkLasting(const QString& key, const QString& name)
     {
         if (m_program.setup() != Setup::Offline)
@@ -167,6 +557,10 @@ private:
     }
 
     QString m_room;
+    QString m_orderRoom;
+    // The home page's rooms before the first room drag, and the room it moved.
+    QStringList m_roomsAtStart;
+    QString m_movedRoom;
 };
 
 int main(int argc, char* argv[])
