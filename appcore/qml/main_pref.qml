@@ -380,8 +380,13 @@ Rectangle {
         var pushed = prefStack.push(page, {}, immed ? StackView.Immediate : StackView.Transition)
         if (pushed === null || pushed === undefined)
             console.error("Failed to push " + name + " on prestack, returned null pointer!")
-        else if (_hasMember(pushed, "push"))
+        else if (_hasMember(pushed, "push")) {
             pushed.push()
+            // The hook may name the page anew (an editor names what it opened) while the window is
+            // hidden for a wizard, when the page does not pass its title on: the bar takes it here.
+            if (pushed.preftitle !== undefined)
+                setTitle(pushed.preftitle)
+        }
     }
 
     function prefStackPush(name, immed) {

@@ -161,6 +161,16 @@ TestCase {
         }
     }
 
+    // An editor names the page in its push hook, while a wizard keeps the window hidden: the bar
+    // shows that name, not the one the page had from the editor's last use.
+    function test_titleNamedByThePushHook() {
+        window.prefStackPush("PrefStack_Config_Main", true)
+        window.prefStackPop(null, true)
+        page("PrefStack_Config_Main").titleOnPush = "Anna"
+        window.prefStackPush("PrefStack_Config_Main", true)
+        compare(window.getTitle(), "Anna")
+    }
+
     function test_popCallsThePagesHook() {
         window.prefStackPush("PrefStack_Config_Main", true)
         window.prefStackPush("PrefStack_Config_Datapoints", true)
