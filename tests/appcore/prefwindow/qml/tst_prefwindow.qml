@@ -88,6 +88,22 @@ TestCase {
         compare(prefFixtures.takeErrors(), [])
     }
 
+    // The window reports its pages once, when every one is made: the last ones are still being
+    // incubated when the last is started, and they count too.
+    function test_reportCountsEveryPageMade() {
+        prefFixtures.takeInfos()
+        programStandIns.appcore.appGuiStatus = AppCore.APP_GUI_STATUS_READY
+        tryVerify(function () { return window.pagesComplete() }, 5000)
+        var made = 0
+        for (var i = 0; i < window.pageTable.length; ++i) {
+            if (window.page(window.pageTable[i][0]))
+                ++made
+        }
+        var reports = prefFixtures.takeInfos().filter(function (line) { return line.indexOf("settings pages") >= 0 })
+        compare(reports, ["main_pref: " + made + " of " + window.pageTable.length
+                          + " settings pages started, the others have no view"])
+    }
+
     // A hidden window makes no page, not even once the program is on screen; shown, it has its
     // first one and the others follow.
     function test_hiddenWindowMakesItsFirstPageWhenShown() {
