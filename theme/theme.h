@@ -64,6 +64,8 @@ class THEME_EXPORT Theme : public QObject
 
     // Main window, loading screen and main header
     TAVO_PROPERTY(QColor, colorMainBkg, setColorMainBkg)
+    // Laid half transparent over the runtime view while a wizard locks it.
+    TAVO_PROPERTY(QColor, colorMainShield, setColorMainShield)
     TAVO_PROPERTY(QColor, colorLoadingScreenCircle, setColorLoadingScreenCircle)
     TAVO_PROPERTY(QColor, colorLoadingScreenDots, setColorLoadingScreenDots)
     TAVO_PROPERTY(QColor, colorHeaderText, setColorHeaderText)

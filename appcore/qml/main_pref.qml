@@ -211,6 +211,7 @@ Rectangle {
     // The next table row whose page has not been started, and the incubations under way.
     property int _nextRow: 0
     property var _incubating: []
+    property bool _pagesReported: false
     property bool _toolBtnLocked: false
 
     color: ThemeMan.colorPrefMainBkg
@@ -275,6 +276,7 @@ Rectangle {
                 var at = prefWindow._incubating.indexOf(entry)
                 if (at >= 0)
                     prefWindow._incubating.splice(at, 1)
+                prefWindow._reportPages()
             }
         }
     }
@@ -286,8 +288,17 @@ Rectangle {
         if (_nextRow < pageTable.length)
             _pageMaker.restart()
         else
-            console.info("main_pref: " + Object.keys(_pages).length + " of " + pageTable.length
-                         + " settings pages started, the others have no view")
+            _reportPages()
+    }
+
+    // Told once, when the last incubation has ended: the pages started last are made after the
+    // last one was started.
+    function _reportPages() {
+        if (_pagesReported || !pagesComplete())
+            return
+        _pagesReported = true
+        console.info("main_pref: " + Object.keys(_pages).length + " of " + pageTable.length
+                     + " settings pages started, the others have no view")
     }
 
     function _makeFirstPage() {
@@ -319,6 +330,7 @@ Rectangle {
             if (pending[i].incubator.status === Component.Loading)
                 pending[i].incubator.forceCompletion()
         }
+        _reportPages()
     }
 
     function pagesComplete() {
@@ -380,8 +392,13 @@ Rectangle {
         var pushed = prefStack.push(page, {}, immed ? StackView.Immediate : StackView.Transition)
         if (pushed === null || pushed === undefined)
             console.error("Failed to push " + name + " on prestack, returned null pointer!")
-        else if (_hasMember(pushed, "push"))
+        else if (_hasMember(pushed, "push")) {
             pushed.push()
+            // The hook may name the page anew (an editor names what it opened) while the window is
+            // hidden for a wizard, when the page does not pass its title on: the bar takes it here.
+            if (pushed.preftitle !== undefined)
+                setTitle(pushed.preftitle)
+        }
     }
 
     function prefStackPush(name, immed) {

@@ -481,7 +481,7 @@ Rectangle {
         id: _mouseShield
         objectName: "runtimeMouseShield"
         anchors.fill: parent
-        color: "#838383"
+        color: ThemeMan.colorMainShield
         opacity: 0.5
         visible: appFrame.lockRuntime
 

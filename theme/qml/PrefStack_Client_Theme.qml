@@ -53,6 +53,7 @@ PrefStack_Template_List {
     mainList.delegate: Control_TableCell {
         width: themePage.mainList.width
         tcIndex: index
+        tag: entryTag
         title: entryTitle
         subtitle: entrySubtitle
         selected: themePage.storedTheme !== "" && themePage.storedTheme === entryTag

@@ -52,12 +52,21 @@ public:
         return errors;
     }
 
+    // The console's informational messages since the last call.
+    Q_INVOKABLE QStringList takeInfos()
+    {
+        QMutexLocker lock(&m_mutex);
+        const QStringList infos = m_infos;
+        m_infos.clear();
+        return infos;
+    }
+
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (s_self && type == QtCriticalMsg) {
+        if (s_self && (type == QtCriticalMsg || type == QtInfoMsg)) {
             QMutexLocker lock(&s_self->m_mutex);
-            s_self->m_errors.append(message);
+            (type == QtCriticalMsg ? s_self->m_errors : s_self->m_infos).append(message);
         }
         if (s_previous)
             s_previous(type, context, message);
@@ -67,6 +76,7 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
     QMutex m_mutex;
     QStringList m_errors;
+    QStringList m_infos;
 };
 
 inline void registerPrefTypes()

@@ -88,6 +88,22 @@ TestCase {
         compare(prefFixtures.takeErrors(), [])
     }
 
+    // The window reports its pages once, when every one is made: the last ones are still being
+    // incubated when the last is started, and they count too.
+    function test_reportCountsEveryPageMade() {
+        prefFixtures.takeInfos()
+        programStandIns.appcore.appGuiStatus = AppCore.APP_GUI_STATUS_READY
+        tryVerify(function () { return window.pagesComplete() }, 5000)
+        var made = 0
+        for (var i = 0; i < window.pageTable.length; ++i) {
+            if (window.page(window.pageTable[i][0]))
+                ++made
+        }
+        var reports = prefFixtures.takeInfos().filter(function (line) { return line.indexOf("settings pages") >= 0 })
+        compare(reports, ["main_pref: " + made + " of " + window.pageTable.length
+                          + " settings pages started, the others have no view"])
+    }
+
     // A hidden window makes no page, not even once the program is on screen; shown, it has its
     // first one and the others follow.
     function test_hiddenWindowMakesItsFirstPageWhenShown() {
@@ -159,6 +175,16 @@ TestCase {
             compare(stack().depth, 1)
             compare(errors, ["Failed to push " + data.name + " on prestack, there is no id for this name!"])
         }
+    }
+
+    // An editor names the page in its push hook, while a wizard keeps the window hidden: the bar
+    // shows that name, not the one the page had from the editor's last use.
+    function test_titleNamedByThePushHook() {
+        window.prefStackPush("PrefStack_Config_Main", true)
+        window.prefStackPop(null, true)
+        page("PrefStack_Config_Main").titleOnPush = "Anna"
+        window.prefStackPush("PrefStack_Config_Main", true)
+        compare(window.getTitle(), "Anna")
     }
 
     function test_popCallsThePagesHook() {

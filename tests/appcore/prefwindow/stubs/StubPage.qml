@@ -14,8 +14,14 @@ Rectangle {
     property string _device_key: ""
     property string _user_key: ""
     property var _index: -1
+    // The title the push hook gives the page, as an editor names what it opened; "" keeps it.
+    property string titleOnPush: ""
 
-    function push() { ++pushes }
+    function push() {
+        ++pushes
+        if (titleOnPush !== "")
+            preftitle = titleOnPush
+    }
     function pop() { ++pops }
     function aboutToSave() { ++saves }
     function aboutToNext() { ++nexts }

@@ -1,0 +1,468 @@
+// The settings as a whole, as an administrator meets them: every page the
+// build shows is reached from the first list by tapping rows and left again
+// with the back button, and the theme is switched on its page and back. Any
+// Qt or QML warning of the run fails it.
+
+#include "program.h"
+
+#include <theme/theme.h>
+
+#include <QApplication>
+#include <QJSValue>
+#include <QRegularExpression>
+#include <QtTest>
+
+using acceptance::Program;
+using acceptance::Setup;
+
+namespace {
+
+constexpr int answerMs = 12000;
+
+// A row's name on its page: its tag where it has one, else its title.
+QString rowKey(QQuickItem* row)
+{
+    const QString tag = row->property("tag").toString();
+    return tag.isEmpty() ? row->property("title").toString() : tag;
+}
+
+// Rows whose tap acts instead of opening a page, by tag. The walk also leaves alone every row with
+// a switch or a text field, and the rows of a choice list (a list with a checked row): a tap there
+// changes a setting.
+const QStringList actingRows {
+    // Logs the administrator out.
+    QStringLiteral("main_Login"),
+    // Wipes the project, after a question.
+    QStringLiteral("reset_database"),
+    // Open the file dialog.
+    QStringLiteral("save_export_file"),
+    QStringLiteral("select_import_file"),
+    // Deletes the log files, after a question; hands them to mail or the desktop's sharing.
+    QStringLiteral("log_delete"),
+    QStringLiteral("log_share"),
+};
+
+// Pages that no row of the settings opens in this run, and why; a name ending in "*" stands for
+// every page whose name starts so.
+struct Unreached
+{
+    QStringList pages;
+    std::function<bool(const Program&)> applies;
+};
+
+const QList<Unreached>& unreached()
+{
+    static const QList<Unreached> list {
+        // The editors of the runtime's tiles open from the add button and a tile's menu.
+        { { "PrefStack_Config_Visu_Room_Detail*", "PrefStack_Config_Visu_Element_*", "PrefStack_Config_Visu_Item_Detail*" },
+            [](const Program&) { return true; } },
+        // The date/time menu's two rows stand on the plug-ins page itself.
+        { { "PrefStack_Config_DateTime" }, [](const Program&) { return true; } },
+        // A BAOS project lives in the device: no drivers, datapoint list or ETS import while configuring it.
+        { { "PrefStack_Config_Driver*", "PrefStack_Config_Datapoint*", "PrefStack_Config_Visu_Items" },
+            [](const Program& p) { return p.app()->getAppKnxBaosMode(); } },
+        // The designer alone manages no devices and pairs no clients.
+        { { "PrefStack_Config_Device*", "PrefStack_Config_Client*" },
+            [](const Program& p) { return p.app()->getAppIdeOnlyMode(); } },
+        // Written back to, logged in to the cloud and started with the system on the maker's panel only.
+        { { "PrefStack_Baos_Userdata", "PrefStack_Config_Cloud*", "PrefStack_Client_Autostart" },
+            [](const Program& p) { return !p.app()->isBrandDevice(); } },
+        { { "PrefStack_Config_Visu_Design_Selection_View" },
+            [](const Program& p) { return !p.app()->getAppEnableVisuGridSelection(); } },
+        // The offline project starts without rules or notifications, its plug-ins switched off.
+        { { "PrefStack_Config_Rules_Detail", "PrefStack_Config_Notifications_Detail",
+              "PrefStack_Config_DateTime_Astroclock_Status", "PrefStack_Config_DateTime_Synchronization_Mode",
+              "PrefStack_Config_Plugins_Smartbuttons_Timeout" },
+            [](const Program& p) { return p.setup() == Setup::Offline; } },
+    };
+    return list;
+}
+
+// The settings window's report of the pages it made, caught on its way to the log.
+QString& pagesReport()
+{
+    static QString line;
+    return line;
+}
+
+QtMessageHandler& nextHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void catchPagesReport(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("settings pages started")))
+        pagesReport() = message;
+    if (nextHandler())
+        nextHandler()(type, context, message);
+}
+
+bool mayStayUnopened(const QString& page, const Program& program)
+{
+    for (const Unreached& group : unreached()) {
+        for (const QString& name : group.pages) {
+            const bool match = name.endsWith(QLatin1Char('*')) ? page.startsWith(name.chopped(1)) : page == name;
+            if (match && group.applies(program))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestAcceptanceSettings : public acceptance::Suite
+{
+    Q_OBJECT
+
+public:
+    explicit TestAcceptanceSettings(Program& program)
+        : Suite(program)
+    {
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(startProgram(), qPrintable(m_program.error()));
+        nextHandler() = qInstallMessageHandler(catchPagesReport);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(nextHandler());
+        stopProgram();
+    }
+
+    void cleanup()
+    {
+        endTest();
+    }
+
+    // From the first list, breadth-first: each row that leads to a page opens it with a title and
+    // without a warning, and the back button returns; in the end every page the window made was opened.
+    void everyPageOpens()
+    {
+        QVERIFY(m_program.openSettingsAsAdmin());
+        // The window makes its pages in the background once it is first shown, and reports them.
+        QTRY_VERIFY_WITH_TIMEOUT(!pagesReport().isEmpty(), answerMs);
+        QVERIFY(goTo({}));
+        QCOMPARE(pageName(m_program.currentPage()), QStringLiteral("PrefStack_Main"));
+
+        QSet<QString> opened { QStringLiteral("PrefStack_Main") };
+        QList<QStringList> queue { QStringList() };
+        while (!queue.isEmpty()) {
+            const QStringList path = queue.takeFirst();
+            QVERIFY2(goTo(path), qPrintable(path.join(" > ")));
+            const QString here = pageName(m_program.currentPage());
+            for (const QString& key : rowsToTap()) {
+                const QString where = here + QStringLiteral(" > ") + key;
+                if (m_program.currentPage() == nullptr || pageName(m_program.currentPage()) != here)
+                    QVERIFY2(goTo(path), qPrintable(where));
+                QQuickItem* before = m_program.currentPage();
+                QVERIFY2(m_program.click(findRow(key)), qPrintable(where));
+                QVERIFY2(QTest::qWaitFor([&] { return m_program.settingsShown() && m_program.currentPage() != before; },
+                             answerMs),
+                    qPrintable(where + QStringLiteral(": no page opened ") + m_program.dialogText()));
+                arrive();
+                const QString there = pageName(m_program.currentPage());
+                checkShown(where + QStringLiteral(" (") + there + QLatin1Char(')'));
+                if (QTest::currentTestFailed())
+                    return;
+                if (!opened.contains(there)) {
+                    opened << there;
+                    queue << (QStringList(path) << key);
+                }
+                QVERIFY(m_program.click(QStringLiteral("prefBackArea")));
+                QVERIFY2(QTest::qWaitFor([&] { return m_program.settingsShown() && m_program.currentPage() == before; },
+                             answerMs),
+                    qPrintable(where + QStringLiteral(": back does not return ") + m_program.dialogText()));
+                arrive();
+            }
+        }
+
+        QVERIFY(goTo({}));
+        // Each page the window made was opened or has its reason above.
+        const QRegularExpression made(QStringLiteral("main_pref: (\\d+) of (\\d+) settings pages started"));
+        const QRegularExpressionMatch reported = made.match(pagesReport());
+        QVERIFY2(reported.hasMatch(), qPrintable(pagesReport()));
+        const QStringList started = startedPages();
+        QCOMPARE(started.size(), reported.captured(1).toInt());
+        QCOMPARE(pageNames().size(), reported.captured(2).toInt());
+        QStringList missing;
+        for (const QString& name : started) {
+            if (!opened.contains(name) && !mayStayUnopened(name, m_program))
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row opens: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    // App > Design: dark and back to light, as a user picks them. The theme reports each; the runtime's
+    // tiles and the shield over the runtime beside the settings take their colours.
+    void switchTheme()
+    {
+        Theme* theme = m_program.app()->theme();
+        QCOMPARE(theme->themeId(), int(Theme::THEME_INDEX_LIGHT));
+        // Closed from the first list: closed inside a wizard, the settings come back on its page.
+        QVERIFY(goTo({}));
+        QVERIFY(m_program.closeSettings());
+        const QColor lightTile = theme->colorRenderingBkg();
+        // A point where a tile's own background shows; the offline project starts without tiles.
+        const QPoint tile = tilePoint(shot(QStringLiteral("home-light")), lightTile);
+        QVERIFY(!tile.isNull() || m_program.setup() == Setup::Offline);
+
+        QVERIFY(openThemePage());
+        QQuickItem* shield = m_program.find(QStringLiteral("runtimeMouseShield"));
+        QVERIFY(shield);
+        const QPoint shielded = shieldPoint();
+        const QImage designLight = shot(QStringLiteral("design-light"));
+        QVERIFY(chooseTheme(QStringLiteral("1")));
+        QCOMPARE(theme->themeId(), int(Theme::THEME_INDEX_DARK));
+        QVERIFY(m_program.showingPage("prefStackClient"));
+
+        QVERIFY(openThemePage());
+        QCOMPARE(shield->property("color").value<QColor>(), theme->colorMainShield());
+        QVERIFY(shot(QStringLiteral("design-dark")).pixel(shielded) != designLight.pixel(shielded));
+        QVERIFY(m_program.closeSettings());
+        const QImage homeDark = shot(QStringLiteral("home-dark"));
+        QVERIFY(theme->colorRenderingBkg() != lightTile);
+        if (!tile.isNull())
+            QCOMPARE(homeDark.pixelColor(tile).rgb(), theme->colorRenderingBkg().rgb());
+
+        QVERIFY(openThemePage());
+        QVERIFY(chooseTheme(QStringLiteral("0")));
+        QCOMPARE(theme->themeId(), int(Theme::THEME_INDEX_LIGHT));
+        QVERIFY(m_program.closeSettings());
+        if (!tile.isNull())
+            QCOMPARE(shot(QStringLiteral("home-light-again")).pixelColor(tile).rgb(), lightTile.rgb());
+    }
+
+private:
+    // A picture of the window, also kept in /tmp for looking at it.
+    QImage shot(const QString& name) const
+    {
+        m_program.settle(300);
+        const QString file = QDir::temp().filePath(
+            QStringLiteral("settings-%1-%2.png").arg(acceptance::setupName(m_program.setup()), name));
+        m_program.grab(file);
+        return QImage(file);
+    }
+
+    // The first tile whose background shows in that colour at a point beside its picture.
+    QPoint tilePoint(const QImage& picture, const QColor& background) const
+    {
+        QPoint found;
+        m_program.findWhere([&](QQuickItem* item) {
+            QQuickItem* parent = item->parentItem();
+            if (!parent || parent->objectName() != QLatin1String("Control_Page_grid") || !item->isVisible())
+                return false;
+            const QPoint at = item->mapToScene(QPointF(6, item->height() * 0.6)).toPoint();
+            if (!picture.rect().contains(at) || picture.pixelColor(at).rgb() != background.rgb())
+                return false;
+            found = at;
+            return true;
+        });
+        return found;
+    }
+
+    // A point of the runtime's header beside the settings window, under the shield.
+    QPoint shieldPoint() const
+    {
+        const QRectF settings = pref()->mapRectToScene(QRectF(0, 0, pref()->width(), pref()->height()));
+        return QPoint(int(settings.right() + m_program.window()->width()) / 2, 40);
+    }
+
+    bool openThemePage()
+    {
+        return goTo({ QStringLiteral("App"), QStringLiteral("client_theme_selection") })
+            && m_program.showingPage("prefStackClientTheme");
+    }
+
+    bool chooseTheme(const QString& id)
+    {
+        QQuickItem* page = m_program.currentPage();
+        if (!m_program.click(findRow(id)))
+            return false;
+        // The page goes back to the App page once the theme is set.
+        if (!QTest::qWaitFor([&] { return m_program.currentPage() != page; }, answerMs))
+            return false;
+        arrive();
+        return true;
+    }
+
+    QQuickItem* pref() const { return m_program.prefWindow(); }
+
+    // Waits until the settings stand still: shown, no page on its way in or out.
+    void arrive()
+    {
+        QQuickItem* stack = pref()->findChild<QQuickItem*>(QStringLiteral("prefStack"));
+        if (!QTest::qWaitFor([&] { return m_program.settingsShown() && !stack->property("busy").toBool(); }, answerMs))
+            return;
+        m_program.waitStill(m_program.prefWindow());
+        m_program.waitStill(m_program.currentPage());
+    }
+
+    // The names of the preference window's page table.
+    QStringList pageNames() const
+    {
+        QStringList names;
+        const QVariantList table = pref()->property("pageTable").value<QJSValue>().toVariant().toList();
+        for (const QVariant& row : table)
+            names << row.toList().value(0).toString();
+        return names;
+    }
+
+    QQuickItem* pageOf(const QString& name) const
+    {
+        QVariant page;
+        QMetaObject::invokeMethod(pref(), "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name));
+        return qobject_cast<QQuickItem*>(page.value<QObject*>());
+    }
+
+    QString pageName(QQuickItem* page) const
+    {
+        if (!page)
+            return QString();
+        for (const QString& name : pageNames()) {
+            if (pageOf(name) == page)
+                return name;
+        }
+        return QStringLiteral("?");
+    }
+
+    QStringList startedPages() const
+    {
+        QStringList names;
+        for (const QString& name : pageNames()) {
+            if (pageOf(name))
+                names << name;
+        }
+        return names;
+    }
+
+    // The page that just opened shows, is named (in the bar, or in its header where the bar keeps
+    // the name of the page it came from) and warned nothing.
+    void checkShown(const QString& where)
+    {
+        QQuickItem* page = m_program.currentPage();
+        QVERIFY2(page && page->isVisible(), qPrintable(where));
+        QQuickItem* title = m_program.find(QStringLiteral("prefTitle"));
+        QVERIFY2(title, qPrintable(where));
+        const QString bar = title->property("text").toString();
+        const QString own = page->property("preftitle").toString();
+        if (!own.isEmpty())
+            QVERIFY2(bar == own, qPrintable(where + QStringLiteral(": the bar shows '%1', the page is '%2'").arg(bar, own)));
+        QVERIFY2(!bar.isEmpty() || !page->property("headerTitle").toString().isEmpty(),
+            qPrintable(where + QStringLiteral(": no title")));
+        const QStringList warned = m_warnings.take();
+        QVERIFY2(warned.isEmpty(), qPrintable(where + QLatin1Char('\n') + warned.join(QLatin1Char('\n'))));
+    }
+
+    // The table cells of the current page that are shown now.
+    QList<QQuickItem*> rowsShown() const
+    {
+        QList<QQuickItem*> rows;
+        m_program.findWhere(
+            [&](QQuickItem* item) {
+                if (item->property("tcIndex").isValid() && item->property("tag").isValid() && item->isVisible())
+                    rows << item;
+                return false;
+            },
+            m_program.currentPage());
+        return rows;
+    }
+
+    QList<QQuickItem*> listViews() const
+    {
+        QList<QQuickItem*> lists;
+        m_program.findWhere(
+            [&](QQuickItem* item) {
+                if (item->inherits("QQuickListView"))
+                    lists << item;
+                return false;
+            },
+            m_program.currentPage());
+        return lists;
+    }
+
+    // Visits the rows of the current page, also those its lists hold out of view, until visit says so.
+    void forEachRow(const std::function<bool(QQuickItem*)>& visit)
+    {
+        for (QQuickItem* row : rowsShown()) {
+            if (visit(row))
+                return;
+        }
+        for (QQuickItem* list : listViews()) {
+            const int count = list->property("count").toInt();
+            for (int i = 0; i < count; ++i) {
+                // ListView.Contain
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
+                m_program.settle(30);
+                for (QQuickItem* row : rowsShown()) {
+                    if (row->property("tcIndex").toInt() == i && row->parentItem() == list->property("contentItem").value<QQuickItem*>()
+                        && visit(row))
+                        return;
+                }
+            }
+            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        }
+    }
+
+    QQuickItem* findRow(const QString& key)
+    {
+        QQuickItem* found = nullptr;
+        forEachRow([&](QQuickItem* row) {
+            if (rowKey(row) == key && tappable(row))
+                found = row;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    static bool tappable(QQuickItem* row)
+    {
+        if (row->property("disabled").toBool() || row->property("switchControl").toBool()
+            || row->property("inputFieldControl").toBool() || row->property("disableClickAction").toBool())
+            return false;
+        return !actingRows.contains(rowKey(row)) && !rowKey(row).isEmpty();
+    }
+
+    // The keys of the rows to tap on the current page; none on a choice list.
+    QStringList rowsToTap()
+    {
+        QStringList keys;
+        bool choice = false;
+        forEachRow([&](QQuickItem* row) {
+            choice = row->property("selected").toBool();
+            if (tappable(row) && !keys.contains(rowKey(row)))
+                keys << rowKey(row);
+            return choice;
+        });
+        return choice ? QStringList() : keys;
+    }
+
+    // Opens the settings on the first list and taps down the path of row keys.
+    bool goTo(const QStringList& path)
+    {
+        if (!m_program.openSettingsAsAdmin() || !m_program.openSettingsMain())
+            return false;
+        arrive();
+        for (const QString& key : path) {
+            QQuickItem* before = m_program.currentPage();
+            if (!m_program.click(findRow(key))
+                || !QTest::qWaitFor([&] { return m_program.settingsShown() && m_program.currentPage() != before; }, answerMs))
+                return false;
+            arrive();
+        }
+        return true;
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return acceptance::runAcceptance<TestAcceptanceSettings>(argc, argv);
+}
+
+#include "tst_acceptance_settings.moc"
