@@ -355,6 +355,8 @@ bool Program::click(QQuickItem* item)
 {
     if (!item || !window() || !seen(item))
         return false;
+    // A page that slides in takes no taps until it has arrived (the settings' stack is busy).
+    waitStill(item);
     reveal(item);
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     if (!QRect(QPoint(0, 0), window()->size()).contains(centre))
@@ -553,6 +555,22 @@ bool Program::showingPage(const char* pageProperty) const
 {
     QQuickItem* page = currentPage();
     return page && prefWindow() && prefWindow()->property(pageProperty).value<QQuickItem*>() == page;
+}
+
+bool Program::openRow(const QString& tagOrTitle, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QQuickItem* before = currentPage();
+    while (waited.elapsed() < ms) {
+        QQuickItem* found = nullptr;
+        if (!QTest::qWaitFor([&] { return (found = row(tagOrTitle)) != nullptr; }, int(ms - waited.elapsed())))
+            return false;
+        click(found);
+        if (QTest::qWaitFor([&] { return currentPage() != before; }, 1500))
+            return true;
+    }
+    return false;
 }
 
 bool Program::openSettingsMain()

@@ -139,6 +139,9 @@ public:
     static QString logText();
     // The shown row (table cell) of the settings whose tag or title is that text, or null.
     QQuickItem* row(const QString& tagOrTitle) const;
+    // Taps that row and waits until another settings page shows. A list that rebuilds its rows
+    // right then (a login changes what it shows) drops the tap: it is tapped again, as a user would.
+    bool openRow(const QString& tagOrTitle, int ms = 10000);
     // Whether the current settings page is the preference window's page of that property.
     bool showingPage(const char* pageProperty) const;
     // The first settings page, opened with the settings button as whoever is logged in and

@@ -191,11 +191,8 @@ private:
         if (!m_program.openSettingsAsAdmin() || !m_program.openSettingsMain())
             return false;
         for (const QString& title : { QStringLiteral("Configuration"), QStringLiteral("User management"), QStringLiteral("Users") }) {
-            QQuickItem* row = nullptr;
-            // A busy machine takes its time to slide a page in.
-            if (!QTest::qWaitFor([&] { return (row = m_program.row(title)) != nullptr; }, answerMs) || !m_program.click(row))
+            if (!m_program.openRow(title, answerMs))
                 return false;
-            m_program.settle(500);
         }
         return QTest::qWaitFor([this] { return m_program.showingPage("prefStackConfigAuthUsers"); }, answerMs);
     }
