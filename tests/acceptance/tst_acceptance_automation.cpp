@@ -234,6 +234,35 @@ private slots:
         deleteFromRow("notify", key, [key] { return notifications()->getNotificationByKey(key) != nullptr; });
     }
 
+    // Each row of the lists is drawn with the line under it: a header of a fractional height
+    // would put the rows between pixels, where a line one pixel thick is not drawn at all.
+    void listRowsShowTheirDelimiters_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("rules") << "rules";
+        QTest::newRow("notifications") << "notifications";
+    }
+
+    void listRowsShowTheirDelimiters()
+    {
+        QFETCH(QString, list);
+        QVERIFY(list == QLatin1String("rules") ? openRules() : openNotifications());
+        m_program.settle(300);
+        const QList<QQuickItem*> lines = m_program.findAll(QStringLiteral("bottomDelimiter"));
+        if (lines.isEmpty() && m_program.setup() == Setup::Offline)
+            QSKIP("the offline project's list is empty");
+        QVERIFY(!lines.isEmpty());
+        const QImage image = m_program.window()->grabWindow();
+        for (QQuickItem* line : lines) {
+            const QRectF rect = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+            const QColor colour = line->property("color").value<QColor>();
+            bool drawn = false;
+            for (int y = int(rect.top()); y <= int(rect.bottom()) && !drawn; ++y)
+                drawn = image.pixelColor(int(rect.center().x()), y) == colour;
+            QVERIFY2(drawn, qPrintable(QStringLiteral("no line at y %1").arg(rect.top())));
+        }
+    }
+
     // A save the editor refuses shows a dialog that says why, keeps the editor open and changes
     // nothing in the store.
     void refusedSaveSaysSo_data()
