@@ -170,6 +170,35 @@ private slots:
         QCOMPARE(rules()->getRuleByKey(key)->getThen_().remove(QLatin1Char(' ')), QString(then).remove(QLatin1Char(' ')));
     }
 
+    // An existing notification, its message typed anew: what the editor does not show (the push
+    // bit, the arguments of the message, the recipients) is saved as it was.
+    void existingNotificationKeepsWhatWasNotEdited()
+    {
+        if (m_program.setup() == Setup::Offline)
+            QSKIP("the offline project has no notifications of its own");
+        const QString key = notificationNamed(QStringLiteral("Storm warning"));
+        QVERIFY(!key.isEmpty());
+        const auto* before = notifications()->getNotificationByKey(key);
+        const int params = before->getParams();
+        const QStringList args = before->getArgs();
+        const QStringList recipients = before->getRecipients();
+        const QString verbosity = before->getVerbosity();
+        QVERIFY(openNotifications());
+        QVERIFY(m_program.click(m_program.row(key)));
+        QVERIFY(waitForPage("prefStackConfigNotificationsDetail"));
+        QVERIFY(typeInto(QStringLiteral("notificationMessage"), QStringLiteral("Wind above %1 m/s: awning retracted")));
+        QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
+        QTRY_COMPARE_WITH_TIMEOUT(notifications()->getNotificationByKey(key)->getMessage(),
+            QStringLiteral("Wind above %1 m/s: awning retracted"), answerMs);
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        const auto* after = notifications()->getNotificationByKey(key);
+        QCOMPARE(after->getName(), QStringLiteral("Storm warning"));
+        QCOMPARE(after->getParams(), params);
+        QCOMPARE(after->getArgs(), args);
+        QCOMPARE(after->getRecipients(), recipients);
+        QCOMPARE(after->getVerbosity(), verbosity);
+    }
+
     // The notifications page shows whether the project's notifications are on, and its list row
     // can be opened exactly while they are; the switch turns them off and on again, the row
     // following at once and the change lasting.
