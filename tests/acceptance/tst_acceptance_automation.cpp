@@ -148,26 +148,54 @@ private slots:
         deleteFromRow("rules", key, [key] { return rules()->getRuleByKey(key) != nullptr; });
     }
 
-    // An existing rule of the project, its threshold typed anew: the parts the editor did not
-    // touch (the Then assignment, the type) are saved as they were.
+    // An existing rule of the project, one field typed anew: what the editor did not touch (the
+    // other comparisons and their joins, the Then and Else assignments, the type, whether it is
+    // enabled) is saved as it was.
+    void existingRuleKeepsWhatWasNotEdited_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("when");
+        QTest::newRow("threshold typed anew") << "Storm warning" << "valueText_if_0" << "20" << "@item[68]>=20";
+        QTest::newRow("two comparisons and an else, renamed") << "Music or movie" << "ruleName" << "Music or film" << "";
+        QTest::newRow("disabled, joined by or, renamed") << "Check wind protection" << "ruleName" << "Check the wind" << "";
+    }
+
     void existingRuleKeepsWhatWasNotEdited()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, when);
         if (m_program.setup() == Setup::Offline)
             QSKIP("the offline project has no rules of its own");
-        const QString key = ruleNamed(QStringLiteral("Storm warning"));
+        const QString key = ruleNamed(name);
         QVERIFY(!key.isEmpty());
-        const QString then = rules()->getRuleByKey(key)->getThen_();
-        const QString type = rules()->getRuleByKey(key)->getType();
+        // Spaces around the operators are the writer's choice; the editor writes none.
+        const auto bare = [](QString text) { return text.remove(QLatin1Char(' ')); };
+        const auto* before = rules()->getRuleByKey(key);
+        const QString type = before->getType();
+        const bool enabled = before->getEnabled();
+        const QString then = bare(before->getThen_());
+        const QString otherwise = bare(before->getElse_());
+        if (when.isEmpty())
+            when = bare(before->getWhen_());
+        const QString renamed = field == QLatin1String("ruleName") ? text : name;
+
         QVERIFY(openRules());
         QVERIFY(m_program.click(m_program.row(key)));
         QVERIFY(waitForPage("prefStackConfigRulesDetail"));
-        QVERIFY(typeInto(QStringLiteral("valueText_if_0"), QStringLiteral("20")));
+        QVERIFY(typeInto(field, text));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
-        QTRY_COMPARE_WITH_TIMEOUT(rules()->getRuleByKey(key)->getWhen_(), QStringLiteral("@item[68]>=20"), answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bare(rules()->getRuleByKey(key)->getWhen_()), when, answerMs);
         QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
-        QCOMPARE(rules()->getRuleByKey(key)->getName(), QStringLiteral("Storm warning"));
-        QCOMPARE(rules()->getRuleByKey(key)->getType(), type);
-        QCOMPARE(rules()->getRuleByKey(key)->getThen_().remove(QLatin1Char(' ')), QString(then).remove(QLatin1Char(' ')));
+        QTRY_COMPARE_WITH_TIMEOUT(rules()->getRuleByKey(key)->getName(), renamed, answerMs);
+        const auto* after = rules()->getRuleByKey(key);
+        QCOMPARE(after->getType(), type);
+        QCOMPARE(after->getEnabled(), enabled);
+        QCOMPARE(bare(after->getThen_()), then);
+        QCOMPARE(bare(after->getElse_()), otherwise);
     }
 
     // An existing notification, its message typed anew: what the editor does not show (the push
