@@ -7,6 +7,8 @@ import Core.CoreDatabase 1.0
 
 // Notifications on or off for the whole project, and the way to their definitions. The switch
 // sends at once; the store's value (the core's answer) is read again each time the page is pushed.
+// The rows show what their entries held when the list last read them: a changed entry has the
+// list read it again, or the switch and the list row would show the value from before the push.
 PrefStack_Template_List {
     id: _notifications
 
@@ -51,6 +53,7 @@ PrefStack_Template_List {
                 entrySwitchChecked: _notifications._notifications_enabled
                 permission: CoreUser.USER_PERMISSION_ADMIN_PREF
                 onActionSwitch: _notifications.setEnabled(value)
+                onEntrySwitchCheckedChanged: _notifications.mainListModel.updateData()
             },
             PrefModelElement {
                 entryTag: "notifications_list"
@@ -58,6 +61,7 @@ PrefStack_Template_List {
                 entryEnableArrow: true
                 entryDisabled: !_notifications._notifications_enabled
                 permission: CoreUser.USER_PERMISSION_ADMIN_PREF
+                onEntryDisabledChanged: _notifications.mainListModel.updateData()
                 onActionEntryClicked: {
                     if (!_notifications._notifications_enabled || !_notifications.prefStack)
                         return

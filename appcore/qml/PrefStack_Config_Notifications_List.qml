@@ -91,7 +91,9 @@ PrefStack_Template_List {
                 objectName: "notificationSearch"
                 anchors.centerIn: parent
                 width: parent.width - 16
-                height: ThemeMan.heightPrefTableCell * 0.75
+                // Whole pixels: the rows below start where the header ends, and their one-pixel
+                // lines are not drawn between two pixels.
+                height: Math.round(ThemeMan.heightPrefTableCell * 0.75)
                 onSearchInputChanged: _notificationList.searchFor(key)
             }
         }

@@ -587,6 +587,24 @@ bool Program::openSettingsMain()
     return row(QStringLiteral("main_Login")) != nullptr;
 }
 
+void Program::swipeLeft(QQuickItem* row)
+{
+    if (!row || !window())
+        return;
+    reveal(row);
+    // A row the list has just re-sorted takes no swipe until it stands still.
+    waitStill(row);
+    settle(600);
+    QPoint at = row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 12; ++step) {
+        at.rx() -= 25;
+        QTest::mouseMove(window(), at, 15);
+    }
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
+    settle(600);
+}
+
 bool Suite::startProgram()
 {
     m_warnings.install();

@@ -147,6 +147,8 @@ public:
     // The first settings page, opened with the settings button as whoever is logged in and
     // reached with the back button.
     bool openSettingsMain();
+    // Slides a row to the left, as a finger does, to bare the buttons behind it.
+    void swipeLeft(QQuickItem* row);
 
 private:
     Setup m_setup;

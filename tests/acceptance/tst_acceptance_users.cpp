@@ -145,7 +145,7 @@ private slots:
         QVERIFY(openUsers());
         QQuickItem* row = m_program.row(key);
         QVERIFY(row);
-        swipeLeft(row);
+        m_program.swipeLeft(row);
         QVERIFY(m_program.click(m_program.findIn(row, QStringLiteral("deleteButton"))));
         QTRY_VERIFY(m_program.dialogShown());
         QVERIFY(m_program.answerDialog(true));
@@ -169,20 +169,6 @@ private:
         QMetaObject::invokeMethod(field, "selectAll");
         m_program.type(text);
         return field->property("text").toString() == text;
-    }
-
-    // Slides a row to the left, as a finger does, to bare the buttons behind it.
-    void swipeLeft(QQuickItem* row)
-    {
-        QQuickWindow* window = m_program.window();
-        QPoint at = row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-        for (int step = 0; step < 12; ++step) {
-            at.rx() -= 25;
-            QTest::mouseMove(window, at, 15);
-        }
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
-        m_program.settle(600);
     }
 
     // Settings, Configuration, User management, Users, as the administrator.
