@@ -454,7 +454,12 @@ bool Program::closeSettings()
     return hidden;
 }
 
-bool Program::dialogShown() const { return find(QStringLiteral("appDialog")) || find(QStringLiteral("dlgText")); }
+// A box may have only its description (an error's headline can be empty).
+bool Program::dialogShown() const
+{
+    return find(QStringLiteral("appDialog")) || find(QStringLiteral("dlgText"))
+        || find(QStringLiteral("dlgInformativeText"));
+}
 
 QString Program::dialogText() const
 {
@@ -469,6 +474,8 @@ QString Program::dialogText() const
 bool Program::answerDialog(bool yes)
 {
     QQuickItem* text = find(QStringLiteral("dlgText"));
+    if (!text)
+        text = find(QStringLiteral("dlgInformativeText"));
     if (!text)
         return false;
     // The box is the popup item above its texts; its buttons carry their standard role.

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QTcpSocket>
 #include <QtTest>
 
 using acceptance::Program;
@@ -29,6 +30,8 @@ const QString deviceName = QStringLiteral("Testkern");
 const QString livingRoom = QStringLiteral("1");
 // The KNX driver of the demo project: bus "1" of its KNX driver.
 const QString knxDriverKey = QStringLiteral("1");
+// Where a panel's pairing service listens.
+constexpr quint16 pairingPort = 7000;
 
 // The group addresses of data/house.esf and the names the export gives them (the file is
 // Latin-1: "Küchenlicht" tells whether it was read as such). Its short line is left out.
@@ -93,9 +96,8 @@ private slots:
     }
 
     // Settings > Devices > add: the address and name of the core's panel, made the default
-    // device. An unpaired device is refused; once paired it is chosen, and the program
-    // switches to the core and shows its project.
-    void addDeviceAndSwitchToIt()
+    // device. Not paired yet, it is refused when chosen, and the program stays where it is.
+    void addDevice()
     {
         QVERIFY(openDevices());
         QVERIFY(m_program.click(QStringLiteral("prefAddButton")));
@@ -109,30 +111,75 @@ private slots:
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
 
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDevices"), answerMs);
-        QString key;
-        QTRY_VERIFY_WITH_TIMEOUT(!(key = deviceKey()).isEmpty(), answerMs);
-        Device* device = devices()->getInstanceByKey(key);
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_deviceKey = deviceKey()).isEmpty(), answerMs);
+        Device* device = devices()->getInstanceByKey(m_deviceKey);
         QCOMPARE(device->getIpaddress(), m_program.broker()->host());
-        QCOMPARE(devices()->getDefault_device(), key);
+        QCOMPARE(devices()->getDefault_device(), m_deviceKey);
         QVERIFY(!device->getPaired());
 
-        // Not paired: refused, and the program stays on its local project.
-        QVERIFY(clickRow(key));
+        QVERIFY(clickRow(m_deviceKey));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
         QVERIFY2(m_program.dialogText().contains(QLatin1String("Device not paired!")), qPrintable(m_program.dialogText()));
         QVERIFY(m_program.answerDialog());
-        QVERIFY2(devices()->getCurrentKey() != key, qPrintable(devices()->getCurrentKey()));
+        QVERIFY2(devices()->getCurrentKey() != m_deviceKey, qPrintable(devices()->getCurrentKey()));
         QCOMPARE(m_program.app()->netManMode(), int(NetMan::NET_MAN_MODE_OFFLINE));
+    }
 
-        // The pairing's result: the test core has no pairing service (see Program::writePairingFile).
-        QVERIFY(m_program.writePairingFile(device->getIndex()));
-        // The list reads the pairing files again each time it shows.
-        QVERIFY(m_program.click(QStringLiteral("prefBackArea")));
+    // The device's editor > Pair device: the code goes to the address, where no panel answers
+    // (the test core has no pairing service). The user learns it and can go on; the device
+    // stays unpaired.
+    void pairingWithNoPanelAnswering()
+    {
+        QVERIFY2(!m_deviceKey.isEmpty(), "needs the device");
+        QTcpSocket probe;
+        probe.connectToHost(m_program.broker()->host(), pairingPort);
+        if (probe.waitForConnected(1000))
+            QSKIP("something listens on the pairing port of the loopback address");
+
         QVERIFY(openDevices());
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.findIn(deviceRow(key), QStringLiteral("deviceTag_paired")), answerMs);
+        QQuickItem* row = m_program.row(m_deviceKey);
+        QVERIFY(row);
+        // The edit button behind the row, as its slide-open hands it on.
+        QVERIFY(QMetaObject::invokeMethod(row, "editClicked", Q_ARG(int, row->property("tcIndex").toInt())));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDeviceDetail"), answerMs);
+        m_program.waitStill(m_program.currentPage());
+        QVERIFY(clickRow(QStringLiteral("device_pair")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.find(QStringLiteral("appPinLock")), answerMs);
+        QVERIFY(m_program.enterPin(QStringLiteral("123456")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
+        QVERIFY2(m_program.dialogText().contains(QLatin1String("Connection refused")), qPrintable(m_program.dialogText()));
+        QVERIFY(m_program.answerDialog());
+        // The code entry does not wait for an answer that cannot come.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.find(QStringLiteral("appPinLock")), answerMs);
+        QVERIFY(m_program.showingPage("prefStackConfigDeviceDetail"));
+        QVERIFY(!devices()->getInstanceByKey(m_deviceKey)->getPaired());
+        // Pairing again starts on an empty pad, not after the digits already sent.
+        QVERIFY(clickRow(QStringLiteral("device_pair")));
+        QQuickItem* pad = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((pad = m_program.find(QStringLiteral("appPinLockBox"))) != nullptr, answerMs);
+        QCOMPARE(pad->property("pinCode").toString(), QString());
+        m_program.key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.find(QStringLiteral("appPinLock")), answerMs);
+        QVERIFY(!devices()->getInstanceByKey(m_deviceKey)->getPaired());
+        // The failed request and the error dialog are logged, and only they.
+        for (const QString& line : m_warnings.take())
+            QVERIFY2(line.contains(QLatin1String("Connection refused")) || line.contains(QLatin1String("ConnectionRefusedError")),
+                qPrintable(line));
+    }
 
-        QVERIFY(clickRow(key));
-        QTRY_COMPARE_WITH_TIMEOUT(devices()->getCurrentKey(), key, answerMs);
+    // Once paired, the device is chosen: the program switches to the core and shows its rooms.
+    void switchToPairedDevice()
+    {
+        QVERIFY2(!m_deviceKey.isEmpty(), "needs the device");
+        m_program.closeSettings();
+        // The pairing's result: the test core has no pairing service (see Program::writePairingFile).
+        QVERIFY(m_program.writePairingFile(devices()->getInstanceByKey(m_deviceKey)->getIndex()));
+        // The list reads the pairing files again each time it shows.
+        QVERIFY(openDevices());
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.findIn(m_program.row(m_deviceKey), QStringLiteral("deviceTag_paired")), answerMs);
+
+        QVERIFY(clickRow(m_deviceKey));
+        QTRY_COMPARE_WITH_TIMEOUT(devices()->getCurrentKey(), m_deviceKey, answerMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_program.app()->netManMode(), int(NetMan::NET_MAN_MODE_CLIENT), switchMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.app()->appGuiStatus() == NetMan::APP_GUI_STATUS_READY
                 && !m_program.window()->property("loadingScreenVisible").toBool(),
@@ -290,7 +337,6 @@ private:
         return QString();
     }
 
-    QQuickItem* deviceRow(const QString& key) const { return m_program.row(key); }
 
     // Scrolls the current page's list from its top until the row with that title shows.
     QQuickItem* scrollTo(const QString& title)
@@ -321,6 +367,8 @@ private:
         m_program.settle(300);
         return !Program::shownFileDialog();
     }
+
+    QString m_deviceKey;
 };
 
 int main(int argc, char* argv[]) { return acceptance::runAcceptance<TestAcceptanceClientConfig>(argc, argv); }
