@@ -33,19 +33,22 @@ const QString knxDriverKey = QStringLiteral("1");
 // Where a panel's pairing service listens.
 constexpr quint16 pairingPort = 7000;
 
-// The group addresses of data/house.esf and the names the export gives them (the file is
-// Latin-1: "Küchenlicht" tells whether it was read as such). Its short line is left out.
+// The group addresses of data/house.esf, the names the export gives them (the file is Latin-1:
+// "Küchenlicht" tells whether it was read as such) and the types they end with: a switch's from
+// the export, the one-byte and two-byte values' as the user picks them in the wizard (the
+// percentage format of DPT 5, DPT 7 instead of the default DPT 9). Its short line is left out.
 struct Imported
 {
     QString address;
     QString name;
     QString type;
+    QString typeFormat;
 };
 const QList<Imported> importedAddresses {
-    { QStringLiteral("7/0/1"), QStringLiteral("Kellerlicht"), QStringLiteral("dtp_1") },
-    { QStringLiteral("7/0/2"), QStringLiteral("Kellerlicht Helligkeit"), QString() },
-    { QStringLiteral("7/0/3"), QStringLiteral("K\u00fcchenlicht"), QStringLiteral("dtp_1") },
-    { QStringLiteral("7/1/1"), QStringLiteral("Dachtemperatur"), QString() },
+    { QStringLiteral("7/0/1"), QStringLiteral("Kellerlicht"), QStringLiteral("dtp_1"), QString() },
+    { QStringLiteral("7/0/2"), QStringLiteral("Kellerlicht Helligkeit"), QStringLiteral("dtp_5"), QStringLiteral("010") },
+    { QStringLiteral("7/0/3"), QStringLiteral("K\u00fcchenlicht"), QStringLiteral("dtp_1"), QString() },
+    { QStringLiteral("7/1/1"), QStringLiteral("Dachtemperatur"), QStringLiteral("dtp_7"), QString() },
 };
 
 DeviceStore* devices() { return DbMan::getInstance()->device_store(); }
@@ -105,7 +108,7 @@ private slots:
         m_program.waitStill(m_program.currentPage());
         QVERIFY(typeInto(QStringLiteral("device_address"), m_program.broker()->host()));
         QVERIFY(typeInto(QStringLiteral("device_name"), deviceName));
-        QQuickItem* defaultRow = m_program.row(QStringLiteral("device_default"));
+        QQuickItem* defaultRow = rowOnPage(QStringLiteral("device_default"));
         QVERIFY(defaultRow);
         QVERIFY(m_program.click(m_program.findIn(defaultRow, QStringLiteral("cellSwitch"))));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
@@ -137,7 +140,7 @@ private slots:
             QSKIP("something listens on the pairing port of the loopback address");
 
         QVERIFY(openDevices());
-        QQuickItem* row = m_program.row(m_deviceKey);
+        QQuickItem* row = rowOnPage(m_deviceKey);
         QVERIFY(row);
         // The edit button behind the row, as its slide-open hands it on.
         QVERIFY(QMetaObject::invokeMethod(row, "editClicked", Q_ARG(int, row->property("tcIndex").toInt())));
@@ -176,7 +179,7 @@ private slots:
         QVERIFY(m_program.writePairingFile(devices()->getInstanceByKey(m_deviceKey)->getIndex()));
         // The list reads the pairing files again each time it shows.
         QVERIFY(openDevices());
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.findIn(m_program.row(m_deviceKey), QStringLiteral("deviceTag_paired")), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.findIn(rowOnPage(m_deviceKey), QStringLiteral("deviceTag_paired")), answerMs);
 
         QVERIFY(clickRow(m_deviceKey));
         QTRY_COMPARE_WITH_TIMEOUT(devices()->getCurrentKey(), m_deviceKey, answerMs);
@@ -187,6 +190,7 @@ private slots:
         QVERIFY(m_program.closeSettings());
         QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(livingRoom), answerMs);
         QVERIFY(!m_program.core()->linesStartingWith(QStringLiteral("ready")).isEmpty());
+        closeNotifications();
     }
 
     // Configuration > Datapoints > ETS-Import: the export file and the KNX driver, Next through
@@ -198,6 +202,7 @@ private slots:
         const int itemsBefore = itemsByAddress().size();
         for (const Imported& address : importedAddresses)
             QVERIFY2(!itemsByAddress().contains(address.address), qPrintable(address.address));
+        closeNotifications();
 
         QVERIFY(m_program.openSettingsAsAdmin());
         QVERIFY(m_program.openSettingsMain());
@@ -207,14 +212,14 @@ private slots:
 
         const QString file = QStringLiteral(ACCEPTANCE_DATA "/house.esf");
         QVERIFY(chooseFile(QStringLiteral("Select ETS OPC-Export file"), file));
-        QTRY_COMPARE_WITH_TIMEOUT(m_program.row(QStringLiteral("Select ETS OPC-Export file"))->property("subtitle").toString(),
+        QTRY_COMPARE_WITH_TIMEOUT(rowOnPage(QStringLiteral("Select ETS OPC-Export file"))->property("subtitle").toString(),
             file, answerMs);
 
         QVERIFY(clickRow(QStringLiteral("driver_selection")));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDriverSelection"), answerMs);
         QVERIFY(clickRow(knxDriverKey));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDatapointEtsImport"), answerMs);
-        QVERIFY(m_program.row(QStringLiteral("driver_selection"))->property("selectionText").toString()
+        QVERIFY(rowOnPage(QStringLiteral("driver_selection"))->property("selectionText").toString()
             != QLatin1String("Choose driver"));
 
         // Next: the tasks page; Next again runs the import up to the datapoint types.
@@ -230,10 +235,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDatapointEtsImportS2"), answerMs);
         m_program.waitStill(m_program.currentPage());
         // The imported sizes without a type (one and two bytes) are offered beside the project's
-        // own datapoints of those sizes; a switch has its type already. The defaults stand.
-        QVERIFY(scrollTo(QStringLiteral("Kellerlicht Helligkeit")));
-        QVERIFY(scrollTo(QStringLiteral("Dachtemperatur")));
+        // own datapoints of those sizes; a switch has its type already.
         QVERIFY(!scrollTo(QStringLiteral("Kellerlicht")));
+        // A type without formats is chosen at once; DPT 5 goes on to its formats.
+        QCOMPARE(pickType(QStringLiteral("Dachtemperatur"), QStringLiteral("dtp_7"), QString()), QString());
+        QCOMPARE(pickType(QStringLiteral("Kellerlicht Helligkeit"), QStringLiteral("dtp_5"), QStringLiteral("010")), QString());
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
 
         QTRY_COMPARE_WITH_TIMEOUT(tasks->property("_status").toInt(), 9, answerMs);
@@ -247,10 +253,9 @@ private slots:
             QVERIFY2(item, qPrintable(address.address));
             QCOMPARE(item->getName(), address.name);
             QCOMPARE(item->getId_driver(), QStringLiteral("drivers/driver_knx/bus/") + knxDriverKey);
-            if (!address.type.isEmpty())
-                QCOMPARE(item->getType(), address.type);
-            else
-                QVERIFY2(item->getType().startsWith(QLatin1String("dtp_")), qPrintable(item->getType()));
+            QCOMPARE(item->getType(), address.type);
+            if (!address.typeFormat.isEmpty())
+                QCOMPARE(item->getTypeformat(), address.typeFormat);
         }
         const QString statusSent = m_program.wire(QStringLiteral("status/DB/persistent/items")).join(QLatin1Char('\n'));
         for (const Imported& address : importedAddresses)
@@ -275,7 +280,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
             m_program.type(address.name);
             QCOMPARE(field->property("text").toString(), address.name);
-            QTRY_VERIFY2_WITH_TIMEOUT(m_program.row(address.name), qPrintable(address.name), answerMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOnPage(address.name), qPrintable(address.name), answerMs);
         }
     }
 
@@ -303,11 +308,32 @@ private:
         return false;
     }
 
-    // A row of the current page by its tag or title, once the page has slid in.
+    // A row of the current page by its tag or title: rows of the page below (a type list under
+    // the type choice) may carry the same tag.
+    QQuickItem* rowOnPage(const QString& tagOrTitle) const
+    {
+        QQuickItem* page = m_program.currentPage();
+        if (!page)
+            return m_program.row(tagOrTitle);
+        return m_program.findWhere(
+            [&](QQuickItem* item) {
+                if (!item->property("tcIndex").isValid()
+                    || (item->property("tag").toString() != tagOrTitle && item->property("title").toString() != tagOrTitle))
+                    return false;
+                for (QQuickItem* up = item; up; up = up->parentItem()) {
+                    if (!up->isVisible() || up->opacity() <= 0.0)
+                        return false;
+                }
+                return true;
+            },
+            page);
+    }
+
+    // A row of the current page, clicked once the page has slid in.
     bool clickRow(const QString& tagOrTitle)
     {
         QQuickItem* row = nullptr;
-        if (!QTest::qWaitFor([&] { return (row = m_program.row(tagOrTitle)) != nullptr; }, answerMs))
+        if (!QTest::qWaitFor([&] { return (row = rowOnPage(tagOrTitle)) != nullptr; }, answerMs))
             return false;
         m_program.waitStill(row);
         if (!m_program.click(row))
@@ -318,7 +344,7 @@ private:
 
     bool typeInto(const QString& tag, const QString& text)
     {
-        QQuickItem* row = m_program.row(tag);
+        QQuickItem* row = rowOnPage(tag);
         QQuickItem* field = row ? m_program.findIn(row, QStringLiteral("cellInputField")) : nullptr;
         if (!field || !m_program.click(field))
             return false;
@@ -338,6 +364,40 @@ private:
     }
 
 
+    // The core's project brings its bus driver's notices (no KNX bus here), which open the
+    // notifications over the home page a moment after the switch; the user closes them.
+    void closeNotifications()
+    {
+        m_program.settle(1500);
+        if (QQuickItem* close = m_program.find(QStringLiteral("notificationClose"))) {
+            m_program.click(close);
+            (void)QTest::qWaitFor([this] { return !m_program.find(QStringLiteral("notificationClose")); }, answerMs);
+            m_program.settle(300);
+        }
+    }
+
+    // On the datapoint-type list: the item's row, its type and, for a type with formats, the
+    // format; back on the list, the row shows the choice. Empty, or the step that failed.
+    QString pickType(const QString& itemName, const QString& type, const QString& format)
+    {
+        QQuickItem* row = scrollTo(itemName);
+        if (!row || !m_program.click(row))
+            return QStringLiteral("no row ") + itemName;
+        if (!QTest::qWaitFor([this] { return m_program.showingPage("prefStackConfigDatapointEtsImportS3"); }, answerMs))
+            return QStringLiteral("no type choice");
+        m_program.waitStill(m_program.currentPage());
+        if (!openPage(type, format.isEmpty() ? "prefStackConfigDatapointEtsImportS2"
+                                             : "prefStackConfigVisuItemDetailTypeformatSelection"))
+            return QStringLiteral("type ") + type + QStringLiteral(" not taken; on ")
+                + (m_program.currentPage() ? m_program.currentPage()->objectName() : QString());
+        if (!format.isEmpty() && !openPage(format, "prefStackConfigDatapointEtsImportS2"))
+            return QStringLiteral("format ") + format + QStringLiteral(" not taken");
+        row = scrollTo(itemName);
+        if (!row || row->property("tag").toString() != type)
+            return QStringLiteral("the row holds ") + (row ? row->property("tag").toString() : QStringLiteral("nothing"));
+        return QString();
+    }
+
     // Scrolls the current page's list from its top until the row with that title shows.
     QQuickItem* scrollTo(const QString& title)
     {
@@ -351,7 +411,7 @@ private:
              y += list->height() / 2) {
             list->setProperty("contentY", y);
             m_program.settle(150);
-            if (QQuickItem* row = m_program.row(title))
+            if (QQuickItem* row = rowOnPage(title))
                 return row;
         }
         return nullptr;
