@@ -262,6 +262,7 @@ void AppCore::unlockRuntime() { m_dialogs->lockRuntime(false); }
 void AppCore::onProcessPairingError(QString description, int err)
 {
     m_dialogs->onProcessPairingError(description, err);
+    emit processUiPairingError(description, err);
 }
 void AppCore::onProcessNetManSystemNotification(QJsonObject json)
 {

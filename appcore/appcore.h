@@ -678,6 +678,9 @@ signals:
     void processUiPairingFailed(int error_code);
     void processUiPairingSuccess(QString name);
     void processUiSendCodeResponse(bool match, QStringList data);
+    // A pairing request that got no answer to its code (the panel unreachable, a refusal of
+    // its own): the dialog says why; a code entry waiting for the answer stops waiting.
+    void processUiPairingError(QString description, int err);
     void processUiRequestCloudTokenSuccess(QString token);
     void processUiRequestCloudTokenFailed(int error_code);
     void processScanDevicesResult(PrefModel* scanModel, bool running);

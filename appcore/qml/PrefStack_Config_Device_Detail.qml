@@ -220,6 +220,19 @@ PrefStack_Template_List {
         }
     }
 
+    // The code never reached a panel, or the panel failed without a verdict on it (the
+    // application's dialog says which): the code entry closes, and the user corrects the address
+    // or pairs again with a fresh entry instead of adding digits to the code already sent.
+    function pairingFailed() {
+        if (!_awaitingPairing)
+            return
+        _awaitingPairing = false
+        var inputBox = _pairingInputBox
+        _pairingInputBox = null
+        if (inputBox)
+            inputBox.aboutToAbort()
+    }
+
     function askUnpair() {
         if (!_device_paired || !application)
             return
@@ -328,6 +341,9 @@ PrefStack_Template_List {
         ignoreUnknownSignals: true
         function onProcessUiSendCodeResponse(match, pairingData) {
             _detail.pairingAnswered(match, pairingData)
+        }
+        function onProcessUiPairingError(description, err) {
+            _detail.pairingFailed()
         }
     }
 

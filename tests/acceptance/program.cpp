@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -167,26 +168,14 @@ bool Program::prepare()
 
 bool Program::startCore()
 {
-    const QString conf = dataRoot() + QStringLiteral("conf/");
-    m_broker = std::make_unique<testsupport::MosquittoBroker>();
-    if (!m_broker->start()) {
-        m_error = m_broker->errorString();
+    if (!startBrokerAndCore())
         return false;
-    }
-    m_wire = m_broker->subscribe(QStringLiteral("#"));
-    m_core = std::make_unique<netmantest::CoreProcess>();
-    if (!m_wire || !m_core->startOn(*m_broker, { QStringLiteral("--demo") })) {
-        m_error = QStringLiteral("the test core did not start");
-        return false;
-    }
     // A panel paired with this broker, chosen as the default device.
     const QJsonObject device { { "name", "Panel" }, { "serial", "S1" }, { "flags", 1 }, { "index", "1" }, { "type", 0 },
         { "hostname", "" }, { "ipaddress", m_broker->host() } };
-    return testsupport::writeJson(
-               conf + QStringLiteral("devices.json"), { { "default_device", "1" }, { "devices", QJsonObject { { "1", device } } } })
-        && testsupport::writeJson(conf + QStringLiteral("1/comunication.json"),
-            { { "global", netmantest::brokerGlobal(*m_broker) },
-                { "connect", QJsonObject { { "username", "tavodesk" }, { "password", "test-only" } } } });
+    return testsupport::writeJson(dataRoot() + QStringLiteral("conf/devices.json"),
+               { { "default_device", "1" }, { "devices", QJsonObject { { "1", device } } } })
+        && writePairingFile(QStringLiteral("1"));
 }
 
 bool Program::start()
@@ -467,7 +456,12 @@ bool Program::closeSettings()
     return hidden;
 }
 
-bool Program::dialogShown() const { return find(QStringLiteral("appDialog")) || find(QStringLiteral("dlgText")); }
+// A box may have only its description (an error's headline can be empty).
+bool Program::dialogShown() const
+{
+    return find(QStringLiteral("appDialog")) || find(QStringLiteral("dlgText"))
+        || find(QStringLiteral("dlgInformativeText"));
+}
 
 QString Program::dialogText() const
 {
@@ -482,6 +476,8 @@ QString Program::dialogText() const
 bool Program::answerDialog(bool yes)
 {
     QQuickItem* text = find(QStringLiteral("dlgText"));
+    if (!text)
+        text = find(QStringLiteral("dlgInformativeText"));
     if (!text)
         return false;
     // The box is the popup item above its texts; its buttons carry their standard role.
@@ -626,6 +622,49 @@ void Suite::endTest()
     m_program.closeSettings();
     if (!lines.isEmpty())
         QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+}
+
+bool Program::startBrokerAndCore()
+{
+    m_broker = std::make_unique<testsupport::MosquittoBroker>();
+    if (!m_broker->start()) {
+        m_error = m_broker->errorString();
+        return false;
+    }
+    m_wire = m_broker->subscribe(QStringLiteral("#"));
+    m_core = std::make_unique<netmantest::CoreProcess>();
+    if (!m_wire || !m_core->startOn(*m_broker, { QStringLiteral("--demo") })) {
+        m_error = QStringLiteral("the test core did not start");
+        return false;
+    }
+    return true;
+}
+
+bool Program::writePairingFile(const QString& deviceIndex) const
+{
+    return m_broker
+        && testsupport::writeJson(dataRoot() + QStringLiteral("conf/%1/comunication.json").arg(deviceIndex),
+            { { "global", netmantest::brokerGlobal(*m_broker) },
+                { "connect", QJsonObject { { "username", "tavodesk" }, { "password", "test-only" } } } });
+}
+
+QFileDialog* Program::shownFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+bool Program::answerFileDialog(const QString& file)
+{
+    QFileDialog* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = shownFileDialog()) != nullptr; }, 10000))
+        return false;
+    dialog->hide();
+    emit dialog->fileSelected(file);
+    return true;
 }
 
 } // namespace acceptance

@@ -31,6 +31,7 @@
 #include <memory>
 
 class DbMan;
+class QFileDialog;
 
 namespace acceptance {
 
@@ -149,6 +150,17 @@ public:
     bool openSettingsMain();
     // Slides a row to the left, as a finger does, to bare the buttons behind it.
     void swipeLeft(QQuickItem* row);
+    // Any set-up: the private broker and `tavodesk-testcore --demo` on it, before start(), with
+    // no device that points at them: the test adds that device as a user does.
+    bool startBrokerAndCore();
+    // The pairing file a panel's pairing leaves in a device's folder, for this broker: the test
+    // core has no pairing service to hand one out.
+    bool writePairingFile(const QString& deviceIndex) const;
+    // The platform's file dialog while it shows, or null.
+    static QFileDialog* shownFileDialog();
+    // Waits for the platform's file dialog and answers it with the file, as it reports a file
+    // chosen when it closes (the platform may draw it itself). False when none opened.
+    static bool answerFileDialog(const QString& file);
 
 private:
     Setup m_setup;

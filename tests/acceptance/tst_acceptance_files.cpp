@@ -19,16 +19,6 @@ namespace {
 
 constexpr int answerMs = 12000;
 
-// The platform's file dialog while it shows, or null.
-QFileDialog* shownFileDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
 QStringList elementNames()
 {
     QStringList names;
@@ -71,7 +61,7 @@ private slots:
 
     void cleanup()
     {
-        if (QFileDialog* dialog = shownFileDialog())
+        if (QFileDialog* dialog = Program::shownFileDialog())
             dialog->reject();
         endTest();
     }
@@ -188,18 +178,11 @@ private:
     // The entry opens the platform's file dialog; the user picks the file and it closes.
     bool chooseFile(const QString& entry, const QString& file)
     {
-        if (!clickRow(entry))
+        if (!clickRow(entry) || !Program::answerFileDialog(file))
             return false;
-        QFileDialog* dialog = nullptr;
-        if (!QTest::qWaitFor([&] { return (dialog = shownFileDialog()) != nullptr; }, 10000))
-            return false;
-        // The platform may draw the dialog itself: the answer is what the dialog reports when it
-        // closes on a chosen file.
-        dialog->hide();
-        emit dialog->fileSelected(file);
         m_loadingShown = m_program.window()->property("loadingScreenVisible").toBool();
         m_program.settle(50);
-        return !shownFileDialog();
+        return !Program::shownFileDialog();
     }
 
     QTemporaryDir m_folder;

@@ -12,6 +12,8 @@ QtObject {
 
     // The pairing manager's answer as AppCore relays it, its password already emptied.
     signal processUiSendCodeResponse(bool match, var pairingData)
+    // A pairing request that ended without an answer to its code (the panel unreachable).
+    signal processUiPairingError(string description, int err)
     signal processScanDevicesResult(var scanModel, bool running)
 
     function reset() {

@@ -31,7 +31,9 @@ TestCase {
         id: inputBoxComponent
         QtObject {
             property var matches: []
+            property int aborts: 0
             function pinMatch(value) { matches = matches.concat([value]) }
+            function aboutToAbort() { ++aborts }
         }
     }
 
@@ -546,6 +548,27 @@ TestCase {
         verify(!store.getInstanceByKey("7"), "nothing saved")
         compare(prefWindow.top(), editor)
         verify(!editor._device_paired)
+    }
+
+    // The code never reached a panel: the code entry closes instead of waiting for an answer,
+    // and an answer that comes after all is no longer taken.
+    function test_pairingErrorClosesTheCodeEntry() {
+        openList()
+        prefWindow.adminWizardDevice("7")
+        editor._device_name = "Porch"
+        editor._device_ipaddress = "192.168.1.77"
+        entry(editor, "device_pair").emitActionEntryClicked()
+        var box = createTemporaryObject(inputBoxComponent, testCase)
+        appcore.pinLocks[0].callback.didCodeInput("482913", box, "192.168.1.77")
+        appcore.processUiPairingError("Connection refused", 1)
+        compare(box.aborts, 1)
+        compare(box.matches, [])
+        appcore.processUiPairingError("Connection refused", 1)
+        compare(box.aborts, 1, "only the waiting entry closes, once")
+        appcore.processUiSendCodeResponse(true, ["Porch panel", "", "porch-user", "inst-77", "PV-1", "x"])
+        verify(!editor._device_paired)
+        verify(!store.getInstanceByKey("7"), "nothing saved")
+        compare(prefWindow.top(), editor)
     }
 
     // An answer that no pairing of this page asked for changes nothing.
