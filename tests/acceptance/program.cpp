@@ -210,9 +210,22 @@ bool Program::start()
         if (disclaimer->property("opened").toBool())
             QMetaObject::invokeMethod(disclaimer, "close");
     }
+    // A core's bus driver reports its missing bus, which opens the notifications over the home
+    // page; the user closes them before anything else.
+    if (m_setup == Setup::Client)
+        closeNotifications();
     window()->requestActivate();
     settle(500);
     return true;
+}
+
+void Program::closeNotifications()
+{
+    if (QQuickItem* close = find(QStringLiteral("notificationClose"))) {
+        click(close);
+        (void)QTest::qWaitFor([this] { return !find(QStringLiteral("notificationClose")); }, 5000);
+        settle(300);
+    }
 }
 
 void Program::stop()

@@ -148,6 +148,8 @@ public:
     // The first settings page, opened with the settings button as whoever is logged in and
     // reached with the back button.
     bool openSettingsMain();
+    // The notifications over the home page, closed with their button when they show.
+    void closeNotifications();
     // Slides a row to the left, as a finger does, to bare the buttons behind it.
     void swipeLeft(QQuickItem* row);
     // Any set-up: the private broker and `tavodesk-testcore --demo` on it, before start(), with

@@ -369,11 +369,7 @@ private:
     void closeNotifications()
     {
         m_program.settle(1500);
-        if (QQuickItem* close = m_program.find(QStringLiteral("notificationClose"))) {
-            m_program.click(close);
-            (void)QTest::qWaitFor([this] { return !m_program.find(QStringLiteral("notificationClose")); }, answerMs);
-            m_program.settle(300);
-        }
+        m_program.closeNotifications();
     }
 
     // On the datapoint-type list: the item's row, its type and, for a type with formats, the
