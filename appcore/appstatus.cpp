@@ -3,6 +3,7 @@
 #include "appcore.h"
 #include "appdialogs.h"
 #include "guibuild.h"
+#include "startup.h"
 #include "startuptrace.h"
 
 #include <cloudstore/userpref.h>
@@ -295,6 +296,11 @@ void AppStatus::reloadDb(const QJsonObject& json)
         dbman->createDatabase(json);
     }
     startuptrace::mark("stores built");
+    // Asked to end meanwhile: the end wins, no views are built for a closed window.
+    if (m_app.m_startup->endRequested()) {
+        reloadInProgress = false;
+        return;
+    }
     UserPref* pref = dbman ? dbman->user_pref() : nullptr;
     logLine(pref && pref->getDemo_mode() ? QStringLiteral("Mode: Demo mode")
                                          : QStringLiteral("Mode: normal mode"),
