@@ -226,8 +226,10 @@ void AppStatus::onNetManagerStatusChanged(int status)
             dbman->resetDatabase();
         m_app.setNetManMode(target.mode);
         DeviceStore* devices = dbman ? dbman->device_store() : nullptr;
+        // The demo project is no device: none is in use while it runs, so
+        // leaving demo mode goes to the default device, else the local project.
         if (devices)
-            devices->setCurrentKey(target.key);
+            devices->setCurrentKey(target.demo ? QString() : target.key);
         // A switch started before the views exist leaves the GUI state to the
         // GUI build: waiting for data now would have the project delivered
         // into views that are not there yet.
