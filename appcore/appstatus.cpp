@@ -271,6 +271,9 @@ void AppStatus::reloadDb(const QJsonObject& json)
         reloadAbort = true;
         return;
     }
+    // A delivery that comes after the end was asked for is dropped: the end wins.
+    if (m_app.m_startup->endRequested())
+        return;
     reloadAbort = false;
     reloadInProgress = true;
 

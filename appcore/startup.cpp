@@ -527,8 +527,9 @@ void AppStartup::closeWindow()
     m_endRequested = true;
     if (auto* window = qobject_cast<QWindow*>(m_app.getRoot()))
         window->close();
-    else
-        QCoreApplication::quit();
+    // Also when the window did not close (not shown yet, or its close came
+    // inside another wait): the request is to end.
+    endEventLoop();
 }
 
 void AppStartup::endEventLoop()
