@@ -3,6 +3,7 @@
 #include "appcore.h"
 #include "appdialogs.h"
 #include "guibuild.h"
+#include "startup.h"
 #include "startuptrace.h"
 
 #include <cloudstore/userpref.h>
@@ -225,8 +226,10 @@ void AppStatus::onNetManagerStatusChanged(int status)
             dbman->resetDatabase();
         m_app.setNetManMode(target.mode);
         DeviceStore* devices = dbman ? dbman->device_store() : nullptr;
+        // The demo project is no device: none is in use while it runs, so
+        // leaving demo mode goes to the default device, else the local project.
         if (devices)
-            devices->setCurrentKey(target.key);
+            devices->setCurrentKey(target.demo ? QString() : target.key);
         // A switch started before the views exist leaves the GUI state to the
         // GUI build: waiting for data now would have the project delivered
         // into views that are not there yet.
@@ -268,6 +271,9 @@ void AppStatus::reloadDb(const QJsonObject& json)
         reloadAbort = true;
         return;
     }
+    // A delivery that comes after the end was asked for is dropped: the end wins.
+    if (m_app.m_startup->endRequested())
+        return;
     reloadAbort = false;
     reloadInProgress = true;
 
@@ -295,6 +301,11 @@ void AppStatus::reloadDb(const QJsonObject& json)
         dbman->createDatabase(json);
     }
     startuptrace::mark("stores built");
+    // Asked to end meanwhile: the end wins, no views are built for a closed window.
+    if (m_app.m_startup->endRequested()) {
+        reloadInProgress = false;
+        return;
+    }
     UserPref* pref = dbman ? dbman->user_pref() : nullptr;
     logLine(pref && pref->getDemo_mode() ? QStringLiteral("Mode: Demo mode")
                                          : QStringLiteral("Mode: normal mode"),

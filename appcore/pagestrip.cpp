@@ -435,6 +435,15 @@ void PageStrip::dropPendingTiles()
 void PageStrip::clearPages()
 {
     dropPendingTiles();
+    if (QObject* view = m_app.m_mainSwipeView) {
+        // Out of the scene at once, so a strip built before the old one is
+        // gone does not share the layout with it; and before its pages go,
+        // so that it does not follow them out one by one.
+        QQmlProperty::write(view, QStringLiteral("parent"), QVariant::fromValue<QObject*>(nullptr));
+        view->setProperty("visible", false);
+        view->deleteLater();
+    }
+    m_app.setMainSwipeView(nullptr);
     const QList<QObject*> pages = m_app.m_swipepages;
     for (QObject* page : pages) {
         clearPage(page);
@@ -445,14 +454,6 @@ void PageStrip::clearPages()
     }
     m_app.setSwipepages({});
     m_pluginsPage = nullptr;
-    if (QObject* view = m_app.m_mainSwipeView) {
-        // Out of the scene at once, so a strip built before the old one is
-        // gone does not share the layout with it.
-        QQmlProperty::write(view, QStringLiteral("parent"), QVariant::fromValue<QObject*>(nullptr));
-        view->setProperty("visible", false);
-        view->deleteLater();
-    }
-    m_app.setMainSwipeView(nullptr);
 }
 
 // --- Tiles --------------------------------------------------------------------------------

@@ -234,6 +234,8 @@ int AppStartup::exec(int& argc, char** argv)
     startuptrace::mark("application object");
     WinUtils::listenForRaise([this] { raiseWindow(); });
     WinUtils::closeOnTerminationSignals([this] { closeWindow(); });
+    QObject::connect(m_app.m_application, &QGuiApplication::lastWindowClosed, m_app.m_application,
+        [this] { endEventLoop(); });
 
     if (!startUp()) {
         shutDown();
@@ -525,8 +527,20 @@ void AppStartup::closeWindow()
     m_endRequested = true;
     if (auto* window = qobject_cast<QWindow*>(m_app.getRoot()))
         window->close();
-    else
-        QCoreApplication::quit();
+    // Also when the window did not close (not shown yet, or its close came
+    // inside another wait): the request is to end.
+    endEventLoop();
+}
+
+void AppStartup::endEventLoop()
+{
+    // Qt ends the loop after the last window through a posted event, and every
+    // event loop that starts drops such events: a window closed during a wait
+    // with a loop of its own (a reload waiting for the network manager) would
+    // leave the program running without a window. The loop is told directly;
+    // the waits see their loops refused and give up.
+    m_endRequested = true;
+    QCoreApplication::exit(0);
 }
 
 void AppStartup::raiseWindow()

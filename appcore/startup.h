@@ -47,6 +47,8 @@ public:
     void exitApp();
     void raiseWindow();
     void closeWindow();
+    // Whether the program has been asked to end (a termination signal, the last window closed).
+    bool endRequested() const { return m_endRequested; }
 
     // One info line through the log with the given function name.
     static void logInfo(const char* function, const QString& text);
@@ -54,6 +56,7 @@ public:
 private:
     bool wireWorkers();
     bool wireScene();
+    void endEventLoop();
 
     AppCore& m_app;
     bool m_endRequested = false;

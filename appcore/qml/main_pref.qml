@@ -422,6 +422,12 @@ Rectangle {
             popped = prefStack.pop(operation)
         else if (index >= 0 && index < prefStack.depth - 1)
             popped = prefStack.pop(prefStack.get(index), operation)
+        // A page uncovered without the transition keeps the place the push moved it to,
+        // beside the list: put it back, as an immediate push does.
+        if (immed && popped && prefStack.currentItem) {
+            prefStack.currentItem.x = 0
+            prefStack.currentItem.y = 0
+        }
         if (_hasMember(popped, "pop"))
             popped.pop()
     }

@@ -24,14 +24,12 @@
 #include <logs/classlogs.h>
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QTimer>
 
 using namespace database::persistent::objects;
 
@@ -112,9 +110,9 @@ bool DbManConsistency::waitUntil(const std::function<bool()>& done, const QStrin
             TLOGF(utility::logs::LOG_ERROR, QStringLiteral("checkBaosDb"), text);
             return false;
         }
-        QEventLoop step;
-        QTimer::singleShot(qBound<qint64>(1, deadline.remainingTime(), 20), &step, &QEventLoop::quit);
-        step.exec();
+        // The program is ending: nobody will answer, and nobody waits for the check.
+        if (!DbMan::waitStep(qMin<qint64>(deadline.remainingTime(), 20)))
+            return false;
     }
     return true;
 }

@@ -41,6 +41,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTimer>
@@ -178,6 +179,14 @@ void DbMan::refuseWithoutAdmin(const QString& operation)
     TLOGF(utility::logs::LOG_WARNING, operation, QStringLiteral("Refused: the administrator is not logged in"));
     emit dbError(tr("Only the administrator may do this.", "Error: an operation needs the administrator right"),
         DBMAN_ERROR_EXTERNAL_FILE_IMPORT_NO_AUTH);
+}
+
+bool DbMan::waitStep(qint64 milliseconds, QEventLoop::ProcessEventsFlags flags)
+{
+    QEventLoop step;
+    QTimer::singleShot(int(qBound<qint64>(1, milliseconds, 1000)), &step, &QEventLoop::quit);
+    // Qt refuses to run a loop (-1) after QCoreApplication::exit(); quit() gives 0.
+    return step.exec(flags) == 0;
 }
 
 bool DbMan::refusedWithoutAdmin(const QString& operation)

@@ -22,6 +22,7 @@
 #include <storecore/storehost.h>
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -206,6 +207,10 @@ public:
     // How long a wait for the core's answers may take (10 s unless set).
     int responseTimeout() const { return m_responseTimeout; }
     void setResponseTimeout(int milliseconds) { m_responseTimeout = milliseconds; }
+    // One step of such a wait: events go on for at most milliseconds. False once the
+    // application's event loop has been told to end: no loop runs any more, so no answer
+    // can arrive, and the wait gives up at once instead of spinning to its time limit.
+    static bool waitStep(qint64 milliseconds, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
     // True when the user logged in now holds the administration right; the
     // destructive operations ask this before they act.

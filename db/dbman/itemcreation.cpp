@@ -17,9 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 
 #include <vector>
 
@@ -371,12 +369,11 @@ bool DbManItems::waitForKeys(
     };
     const QDeadlineTimer deadline(owner->responseTimeout());
     QStringList left = open();
-    while (!left.isEmpty() && pending() && !deadline.hasExpired()) {
+    bool ending = false;
+    while (!left.isEmpty() && pending() && !deadline.hasExpired() && !ending) {
         // The answers arrive queued from the network manager's thread; the
         // user's input and the timers go on meanwhile.
-        QEventLoop step;
-        QTimer::singleShot(qBound<qint64>(1, deadline.remainingTime(), 10), &step, &QEventLoop::quit);
-        step.exec();
+        ending = !DbMan::waitStep(qMin<qint64>(deadline.remainingTime(), 10));
         left = open();
     }
     if (left.isEmpty())
@@ -386,6 +383,9 @@ bool DbManItems::waitForKeys(
         for (const QString& key : qAsConst(left))
             list->removeAll(key);
     }
+    // The program is ending: no one is left to tell.
+    if (ending)
+        return false;
     const QString text = pending()
         ? QStringLiteral("No answer of the core for %1 within %2 ms").arg(left.join(QLatin1Char(',')),
             QString::number(owner->responseTimeout()))

@@ -23,13 +23,11 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QQmlEngine>
 #include <QSaveFile>
-#include <QTimer>
 
 #include <memory>
 
@@ -124,11 +122,12 @@ bool DbManProjectFile::awaitConsistency(Direction direction, const QString& befo
     // (the user's input excluded) while the run ends, but never for longer
     // than the manager waits for the core.
     const QDeadlineTimer deadline(m_owner->responseTimeout());
-    while (m_owner->consistency_in_run() && !deadline.hasExpired()) {
-        QEventLoop step;
-        QTimer::singleShot(qBound<qint64>(1, deadline.remainingTime(), 100), &step, &QEventLoop::quit);
-        step.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    bool ending = false;
+    while (m_owner->consistency_in_run() && !deadline.hasExpired() && !ending)
+        ending = !DbMan::waitStep(qMin<qint64>(deadline.remainingTime(), 100), QEventLoop::ExcludeUserInputEvents);
+    // The program is ending: the file stays as it is, and nobody is left to be told.
+    if (ending)
+        return false;
     if (m_owner->consistency_in_run()) {
         const QString text
             = QStringLiteral("The consistency run did not end within %1 ms").arg(m_owner->responseTimeout());

@@ -132,7 +132,50 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("Import of \"%1\" done").arg(file)), qPrintable(log.right(2000)));
     }
 
+    // After an import the settings open on their first list, its rows where the user sees them,
+    // and Configuration opens with its rows.
+    void settingsAfterAnImportShowTheirRows()
+    {
+        waitUntilShown();
+        const QString file = m_folder.filePath(QStringLiteral("again.tvd"));
+        QVERIFY(openExportImportPage());
+        QVERIFY(chooseFile(QStringLiteral("Export"), file));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, answerMs);
+        QTRY_VERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
+        if (m_program.dialogShown())
+            QVERIFY(m_program.answerDialog());
+        if (QObject* hint = m_program.window()->findChild<QObject*>(QStringLiteral("exportUpdateHint"))) {
+            QMetaObject::invokeMethod(hint, "close");
+            m_program.settle(500);
+        }
+        QVERIFY(chooseFile(QStringLiteral("Import"), file));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
+        QVERIFY2(m_program.dialogText().contains(QLatin1String("Import done")), qPrintable(m_program.dialogText()));
+        QVERIFY(m_program.answerDialog());
+        waitUntilShown();
+
+        QVERIFY(m_program.openSettingsAsAdmin());
+        QVERIFY(m_program.openSettingsMain());
+        // The first page stands in the settings window, not beside it where the last push left it.
+        QQuickItem* page = m_program.currentPage();
+        QVERIFY(page);
+        QCOMPARE(page->x(), 0.0);
+        QVERIFY(clickRow(QStringLiteral("Configuration")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigMain"), 5000);
+        QVERIFY(clickRow(QStringLiteral("Export/Import")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigExportImport"), 5000);
+    }
+
 private:
+    // The project on screen: ready, the loading screen gone, the settings put away by the load.
+    void waitUntilShown()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.app()->appGuiStatus() == NetMan::APP_GUI_STATUS_READY
+                && !m_program.window()->property("loadingScreenVisible").toBool(),
+            answerMs);
+        m_program.settle(1500);
+    }
+
     // Settings as the administrator, Configuration, Export/Import.
     bool openExportImportPage()
     {

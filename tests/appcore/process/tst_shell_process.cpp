@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +19,43 @@ namespace {
 // Generous: a loaded machine may take long to start the program; no timing
 // is asserted.
 constexpr int startLimitMs = 60000;
+// How long the program may take to end once asked to. A stop that waits on a
+// manager that is gone takes ten seconds a request; an ordinary stop, well under one.
+constexpr int endLimitMs = 8000;
+
+// A project file in the exported layout whose many items lack their bus driver: loading it, the
+// program repairs each one and waits for the manager's answer, so the load after an import takes
+// seconds, most of them inside those waits.
+bool writeSlowProject(const QString& path, int items)
+{
+    QJsonObject list;
+    for (int i = 0; i < items; ++i)
+        list.insert(QString::number(7 + i), QJsonObject { { "name", QStringLiteral("Light %1").arg(i) }, { "type", "dtp_1" } });
+    auto triple = [](const QString& major, const QString& minor, const QString& revision) {
+        return QJsonObject { { "major", major }, { "minor", minor }, { "revision", revision } };
+    };
+    const QJsonObject sections[] = {
+        { { "configurator", triple("1", "0", "22") }, { "dca", triple("", "", "") }, { "device", triple("", "", "") } },
+        { { "versions", QJsonObject { { "database", "1.0.2" } } }, { "items", QJsonObject { { "objects_list", list } } } },
+        { { "enabled", true }, { "objects_list", QJsonObject() } },
+        { { "enabled", false }, { "objects_list", QJsonObject() } },
+    };
+    // Each section: its size (little-endian int32), then the big-endian text length and the zlib
+    // stream that qCompress writes; the identity closes the file.
+    auto sized = [](const QByteArray& data) {
+        const qint32 size = data.size();
+        QByteArray field(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            field[i] = char((size >> (8 * i)) & 0xff);
+        return field + data;
+    };
+    QByteArray bytes;
+    for (const QJsonObject& section : sections)
+        bytes += sized(qCompress(QJsonDocument(section).toJson(), 9));
+    bytes += sized(QByteArray("##FF0004|tvd", 12) + '\0');
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 class Shell
 {
@@ -90,6 +129,7 @@ class TestShellProcess : public QObject
     QTemporaryDir m_fixtures;
     QString m_projectFile;
     QString m_etsFile;
+    QString m_slowProjectFile;
 
     void endCleanly(Shell& shell)
     {
@@ -111,6 +151,63 @@ private slots:
         QVERIFY(QFile::exists(m_projectFile));
         m_etsFile = m_fixtures.path() + "/wizard.esf";
         QVERIFY(QFile::copy(ETS_FIXTURE, m_etsFile));
+        m_slowProjectFile = m_fixtures.path() + "/slow.tvd";
+        QVERIFY(writeSlowProject(m_slowProjectFile, 300));
+    }
+
+    // A termination request that comes while an imported project is being loaded ends the
+    // program promptly, as an ordinary stop does: the end wins over the load in hand.
+    void aStopDuringAnImportEnds_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("on the command line, as the import starts")
+            << false << "importing it as the project" << 0;
+        QTest::newRow("on the command line, while the imported project loads")
+            << false << "importing it as the project" << 1000;
+        QTest::newRow("handed over, while the imported project loads")
+            << true << "importing it as the project" << 1000;
+    }
+
+    void aStopDuringAnImportEnds()
+    {
+        QFETCH(bool, handedOver);
+        QFETCH(QString, after);
+        QFETCH(int, delayMs);
+        QTemporaryDir home;
+        Shell shell(home.path());
+        if (!handedOver)
+            shell.process.setArguments({ m_slowProjectFile });
+        shell.process.start();
+        if (handedOver) {
+            QVERIFY2(shell.waitForOutput("APP_GUI_STATUS_READY"), qPrintable(shell.output));
+            Shell second(home.path());
+            second.process.setArguments({ m_slowProjectFile });
+            second.process.start();
+            QVERIFY(second.waitForExit());
+        }
+        QVERIFY2(shell.waitForOutput(after), qPrintable(shell.output.right(2000)));
+        QTest::qWait(delayMs);
+        // Still loading: the request comes before the program is ready again.
+        shell.output += QString::fromUtf8(shell.process.readAll());
+        QVERIFY2(!shell.output.mid(shell.output.indexOf(after)).contains("APP_GUI_STATUS_READY"),
+            qPrintable(shell.output.right(2000)));
+        shell.process.terminate();
+        const bool ended = shell.waitForExit(endLimitMs);
+        if (!ended) {
+            shell.process.kill();
+            shell.waitForExit();
+        }
+        QVERIFY2(ended, qPrintable(shell.output.right(3000)));
+        QCOMPARE(shell.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shell.process.exitCode(), 0);
+        // The loads that the end cut short wait for nobody: no request runs into its time limit.
+        QVERIFY2(!shell.output.contains("No answer of the core"), qPrintable(shell.output.right(3000)));
+        const QString log = shell.logFile();
+        const int exiting = log.lastIndexOf("Exiting application...");
+        QVERIFY2(exiting >= 0, qPrintable(log.right(3000)));
+        QVERIFY2(log.indexOf("Network manager stopped", exiting) > 0, qPrintable(log.right(3000)));
     }
 
     // A file given on the command line of the first start goes, once the project is loaded, to

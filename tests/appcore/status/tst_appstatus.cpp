@@ -243,7 +243,8 @@ private slots:
         QCOMPARE(app->netManMode(), mode);
         QCOMPARE(dbman->device_key(), index);
         QCOMPARE(app->getProjectIndex(), index);
-        QCOMPARE(dbman->device_store()->getCurrentKey(), index);
+        // The demo project is no device: none is in use while it runs.
+        QCOMPARE(dbman->device_store()->getCurrentKey(), demoArg ? QString() : index);
         QCOMPARE(app->favoritesVisible(), false);
         QCOMPARE(app->appGuiStatus(), int(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN));
         QCOMPARE(status()->netManSync(), int(AppCore::NETMAN_SYNC_WAIT_NETMAN_INIT));
@@ -279,6 +280,13 @@ private slots:
         QCOMPARE(dbman->device_store()->getCurrentKey(), QStringLiteral("1"));
         app->demo_modeChanged(true);
         QCOMPARE(dbman->device_store()->getCurrentKey(), QString());
+        // Through the demo project and out again: back on the default device, not the local project.
+        dbman->user_pref()->setDemo_mode(true);
+        app->onNetManagerStatusChanged(NetMan::NET_MAN_STATUS_UNINITIALIZED);
+        QCOMPARE(dbman->device_store()->getCurrentKey(), QString());
+        dbman->user_pref()->setDemo_mode(false);
+        app->demo_modeChanged(false);
+        QCOMPARE(dbman->device_store()->getCurrentKey(), QStringLiteral("1"));
     }
 
     void connectivityIsAnnouncedEveryTime()
