@@ -162,8 +162,10 @@ private slots:
         QVERIFY(m_program.click(m_program.findIn(tile, QStringLiteral("tileBackground"))));
         QQuickItem* detail = m_program.waitFor(QStringLiteral("detailContent"));
         QVERIFY(detail);
-        m_program.settle(500);
-        QVERIFY(m_program.click(m_program.findIn(detail, QStringLiteral("opmClick"))));
+        // The detail slides in; its controls show once it has arrived.
+        QQuickItem* modeButton = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (modeButton = m_program.findIn(detail, QStringLiteral("opmClick"))) != nullptr; }, answerMs));
+        QVERIFY(m_program.click(modeButton));
         QQuickItem* page = nullptr;
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -212,6 +214,7 @@ private slots:
         QVERIFY(arrow);
         QVERIFY(arrow->property("swapped").isValid());
         const int sentBefore = Program::logText().count(sent);
+        m_program.waitStill(arrow);
         const QPoint centre = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
         const QImage before = picture(tile);
 
@@ -235,8 +238,10 @@ private:
     QQuickItem* showTile(const QString& key)
     {
         closeDetails();
-        if (QQuickItem* tile = onScreen(m_program.tileOf(key)))
-            return tile;
+        if (QQuickItem* tile = onScreen(m_program.tileOf(key))) {
+            m_program.waitStill(tile);
+            return onScreen(tile);
+        }
         const QString room = roomOf(key);
         if (room.isEmpty())
             return nullptr;
@@ -252,7 +257,8 @@ private:
         QQuickItem* tile = nullptr;
         (void)QTest::qWaitFor([&] { return (tile = onScreen(m_program.tileOf(key))) != nullptr; }, 5000);
         if (tile) {
-            m_program.settle(800);
+            // The strip scrolls to the room's page; a tap while it moves lands on another tile.
+            m_program.waitStill(tile, 5000);
             tile = onScreen(m_program.tileOf(key));
         }
         return tile;
@@ -285,6 +291,7 @@ private:
     {
         if (!item)
             return false;
+        m_program.waitStill(item);
         m_program.reveal(item);
         const QPoint point = item->mapToScene(QPointF(item->width() * at, item->height() / 2)).toPoint();
         QTest::mouseClick(m_program.window(), Qt::LeftButton, Qt::NoModifier, point);
