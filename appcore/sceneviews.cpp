@@ -3,10 +3,10 @@
 #include "appcore.h"
 #include "guibuild.h"
 
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenarioactionslist.h>
-#include <datamodels/scenario/scenariolist.h>
 #include <dbman/dbman.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenarioactionslist.h>
+#include <scenariomodels/scenariolist.h>
 #include <scenarystore/scenarystore.h>
 
 #include <database/persistent/objects/elements/psoe_scenario.h>

@@ -7,10 +7,10 @@
 
 #include <dbman/dbman.h>
 
-#include <schedule/schedule.h>
-#include <schedule/schedulelist.h>
-#include <schedule/task.h>
-#include <schedule/tasklist.h>
+#include <schedulemodels/schedule.h>
+#include <schedulemodels/schedulelist.h>
+#include <schedulemodels/task.h>
+#include <schedulemodels/tasklist.h>
 #include <storemodels/actionslist.h>
 
 #include <database/persistent/objects/elements/ps_object_element.h>

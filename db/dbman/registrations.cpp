@@ -39,17 +39,17 @@
 #include <database/realtime/objects/rt_object_installation_mqtt_device.h>
 
 #include <datamodels/prefmodelelement.h>
-#include <schedule/astrotask.h>
-#include <schedule/crontask.h>
-#include <schedule/schedule.h>
-#include <schedule/schedulelist.h>
-#include <schedule/tasklist.h>
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenarioaction.h>
-#include <datamodels/scenario/scenarioactionslist.h>
-#include <datamodels/scenario/scenariolist.h>
 #include <devicestore/device.h>
 #include <guifuncstore/guifunc.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenarioaction.h>
+#include <scenariomodels/scenarioactionslist.h>
+#include <scenariomodels/scenariolist.h>
+#include <schedulemodels/astrotask.h>
+#include <schedulemodels/crontask.h>
+#include <schedulemodels/schedule.h>
+#include <schedulemodels/schedulelist.h>
+#include <schedulemodels/tasklist.h>
 #include <storemodels/drivermodelelement.h>
 #include <storemodels/etsimportrulemodel.h>
 

@@ -6,10 +6,10 @@
 
 #include <appcore/appcore.h>
 
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenariolist.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenariolist.h>
 #include <scenarystore/scenarystore.h>
 #include <storemodels/itempickerlist.h>
 #include <theme/theme.h>

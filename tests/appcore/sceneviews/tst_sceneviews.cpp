@@ -6,11 +6,11 @@
 #include <appcore/pagestrip.h>
 #include <appcore/sceneviews.h>
 
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenarioactionslist.h>
-#include <datamodels/scenario/scenariolist.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenarioactionslist.h>
+#include <scenariomodels/scenariolist.h>
 #include <theme/theme.h>
 
 #include <database/persistent/objects/elements/psoe_onoff.h>

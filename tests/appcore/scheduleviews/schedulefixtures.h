@@ -8,8 +8,8 @@
 #include <appcore/appcore.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
-#include <schedule/schedulelist.h>
-#include <schedule/task.h>
+#include <schedulemodels/schedulelist.h>
+#include <schedulemodels/task.h>
 #include <storemodels/actionslist.h>
 #include <theme/theme.h>
 

@@ -9,8 +9,8 @@
 #include <appcore/startup.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
-#include <schedule/schedule.h>
-#include <schedule/schedulelist.h>
+#include <schedulemodels/schedule.h>
+#include <schedulemodels/schedulelist.h>
 #include <schedulerstore/schedulerstore.h>
 #include <theme/theme.h>
 

@@ -44,12 +44,22 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The source of a view, found by its file name in whichever folder of the
+// program's views it sits; empty when there is no such view.
+QString viewText(const QString& name)
+{
+    QDirIterator it(QStringLiteral(SOURCE_DIR "/appcore/qml"), { name }, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? readText(it.next()) : QString();
+}
+
+const char* const realWindows[] = { "main_Loading.qml", "main_runtime.qml", "main_pref.qml" };
+
 // What the program's own windows and application object declare.
 Signatures realSignatures()
 {
     Signatures real;
-    for (const char* view : { "main_Loading.qml", "main_runtime.qml", "main_pref.qml" })
-        addQmlFunctions(readText(QStringLiteral(SOURCE_DIR "/appcore/qml/") + QLatin1String(view)), real);
+    for (const char* view : realWindows)
+        addQmlFunctions(viewText(QLatin1String(view)), real);
     const QMetaObject& meta = AppCore::staticMetaObject;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
         const QMetaMethod method = meta.method(i);
@@ -67,6 +77,9 @@ class TestStandIns : public QObject
 private slots:
     void theRealDeclarationsAreFound()
     {
+        // A window the search misses would leave its functions unchecked.
+        for (const char* view : realWindows)
+            QVERIFY2(!viewText(QLatin1String(view)).isEmpty(), view);
         const Signatures real = realSignatures();
         QCOMPARE(real.value("showTimeScheduleView"), (QSet<int> { 1, 2 }));
         QCOMPARE(real.value("modalBox"), QSet<int> { 7 });

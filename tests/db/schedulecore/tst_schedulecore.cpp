@@ -7,17 +7,17 @@
 #include "../dbmanchecks/democoreclient.h"
 
 #include <datamodels/connectivitymodel.h>
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenarioactionslist.h>
-#include <datamodels/scenario/scenariolist.h>
-#include <datamodels/schedule/astrotask.h>
-#include <datamodels/schedule/schedule.h>
-#include <datamodels/schedule/schedulelist.h>
-#include <datamodels/schedule/tasklist.h>
 #include <elementstore/elementstore.h>
 #include <libmosquittoproto/protoclient.h>
 #include <notifystore/notifystore.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenarioactionslist.h>
+#include <scenariomodels/scenariolist.h>
 #include <scenarystore/scenarystore.h>
+#include <schedulemodels/astrotask.h>
+#include <schedulemodels/schedule.h>
+#include <schedulemodels/schedulelist.h>
+#include <schedulemodels/tasklist.h>
 #include <schedulerstore/schedulerstore.h>
 #include <storemodels/actionslist.h>
 #include <storemodels/rtnotificationsmodel.h>

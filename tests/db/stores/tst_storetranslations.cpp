@@ -120,7 +120,7 @@ void TstStoreTranslations::contextFound_data()
     QTest::newRow("option lists in theme/") << "Theme";
     QTest::newRow("control in theme/qml/") << "Control_Searchbox";
     QTest::newRow("application object in appcore/") << "AppCore";
-    QTest::newRow("view in appcore/qml/") << "PrefStack_Config_Datapoint_Ets_Import_Rules";
+    QTest::newRow("view in a folder of appcore/qml/") << "PrefStack_Config_Datapoint_Ets_Import_Rules";
     QTest::newRow("manager in net/") << "PairMan";
 }
 

@@ -4,7 +4,7 @@ import Core.Theme 1.0
 import Core.Models 1.0
 import Core.AppCore 1.0
 import Core.Stores 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 TestCase {
     id: testCase

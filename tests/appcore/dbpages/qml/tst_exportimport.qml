@@ -5,7 +5,7 @@ import Core.Models 1.0
 import Core.AppCore 1.0
 import Core.CoreDatabase 1.0
 import Core.Converter 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 TestCase {
     id: testCase

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 // The preference window as the driver pages see it: a stack of pages addressed
 // by name, the navigation bar as properties, the pages under their object ids,

@@ -3,7 +3,7 @@ import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
 import Core.Elements 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 // The preference window as the element pages see it: a stack of pages addressed by name, the
 // wizard mode and navigation bar as properties, the pages under their object ids, and stand-ins

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Core.Theme 1.0
 import Core.Models 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 TestCase {
     id: testCase

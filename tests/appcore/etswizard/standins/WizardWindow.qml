@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 // The preference window as the wizard's pages see it: a page stack addressed by page name, the
 // navigation bar's buttons as properties, the pages under the ids they call each other by, and

@@ -3,7 +3,7 @@ import QtTest 1.15
 import Core.Theme 1.0
 import Core.Models 1.0
 import Core.AppCore 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 TestCase {
     id: testCase

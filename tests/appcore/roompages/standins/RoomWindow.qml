@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Core.Theme 1.0
 import Core.Controls 1.0
 import Core.AppCore 1.0
-import "../../../../appcore/qml"
+import "qrc:/"
 
 // The preference window as the room and design pages see it: a stack of pages
 // addressed by name, the navigation bar and wizard mode as properties, the

@@ -8,11 +8,11 @@
 #include <appcore/appcore.h>
 #include <appcore/pagestrip.h>
 
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenarioactionslist.h>
-#include <datamodels/scenario/scenariolist.h>
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenarioactionslist.h>
+#include <scenariomodels/scenariolist.h>
 #include <scenarystore/scenarystore.h>
 #include <theme/theme.h>
 

@@ -1,8 +1,8 @@
 #include "demoscenes.h"
 
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenarioactionkinds.h>
-#include <datamodels/scenario/scenarioactionslist.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenarioactionkinds.h>
+#include <scenariomodels/scenarioactionslist.h>
 #include <storecore/storeregistration.h>
 #include <storemodels/editinginterfaces.h>
 #include <theme/theme.h>

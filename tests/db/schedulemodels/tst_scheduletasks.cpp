@@ -3,10 +3,10 @@
 
 #include "scheduleproject.h"
 
-#include <schedule/astrotask.h>
-#include <schedule/crontask.h>
-#include <schedule/schedule.h>
-#include <schedule/tasklist.h>
+#include <schedulemodels/astrotask.h>
+#include <schedulemodels/crontask.h>
+#include <schedulemodels/schedule.h>
+#include <schedulemodels/tasklist.h>
 #include <storecore/storeregistration.h>
 
 #include <database/definition/type_object.h>

@@ -3,11 +3,11 @@
 
 #include "scheduleproject.h"
 
-#include <schedule/astrotask.h>
-#include <schedule/crontask.h>
-#include <schedule/schedule.h>
-#include <schedule/schedulelist.h>
-#include <schedule/tasklist.h>
+#include <schedulemodels/astrotask.h>
+#include <schedulemodels/crontask.h>
+#include <schedulemodels/schedule.h>
+#include <schedulemodels/schedulelist.h>
+#include <schedulemodels/tasklist.h>
 #include <storecore/storeregistration.h>
 #include <storemodels/actionslist.h>
 

@@ -1,9 +1,9 @@
 #include "demoscenes.h"
 
-#include <datamodels/scenario/scenario.h>
-#include <datamodels/scenario/scenarioactionkinds.h>
-#include <datamodels/scenario/scenarioactionslist.h>
-#include <datamodels/scenario/scenariolist.h>
+#include <scenariomodels/scenario.h>
+#include <scenariomodels/scenarioactionkinds.h>
+#include <scenariomodels/scenarioactionslist.h>
+#include <scenariomodels/scenariolist.h>
 #include <storecore/storeregistration.h>
 
 #include <database/definition/type_object.h>
