@@ -28,4 +28,10 @@ if [ ! -e "$conf/user_pref.json" ]; then
 fi
 echo "Starting Tavodesk; its data and its log are in $home/data/Velko/Tavodesk"
 export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config"
+# Outside a desktop session (a container, a virtual display) there is no
+# runtime folder; Qt wants one that only this user can read.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$home/run"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 exec "$build_dir/bin/Tavodesk" "$@"
