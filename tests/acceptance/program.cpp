@@ -372,13 +372,17 @@ void Program::waitStill(QQuickItem* item, int ms) const
 {
     if (!item)
         return;
+    // Still over three samples: on a busy machine two frames of an animation can lie further
+    // apart than one sample.
     QPointF at = item->mapToScene(QPointF(0, 0));
+    int still = 0;
     QElapsedTimer moving;
     moving.start();
     while (moving.elapsed() < ms) {
         settle(80);
         const QPointF now = item->mapToScene(QPointF(0, 0));
-        if (now == at)
+        still = now == at ? still + 1 : 0;
+        if (still >= 2)
             return;
         at = now;
     }
@@ -573,7 +577,14 @@ bool Program::openRow(const QString& tagOrTitle, int ms)
     QQuickItem* before = currentPage();
     while (waited.elapsed() < ms) {
         QQuickItem* found = nullptr;
-        if (!QTest::qWaitFor([&] { return (found = row(tagOrTitle)) != nullptr; }, int(ms - waited.elapsed())))
+        // Rows of a page that still slides in lie over the runtime view, where a tap closes the
+        // settings: the tap waits until the stack has settled.
+        QQuickItem* stack = find(QStringLiteral("prefStack"));
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (!stack || !stack->property("busy").toBool()) && (found = row(tagOrTitle)) != nullptr;
+                },
+                int(ms - waited.elapsed())))
             return false;
         click(found);
         if (QTest::qWaitFor([&] { return currentPage() != before; }, 1500))

@@ -159,8 +159,7 @@ private slots:
         QFETCH(QString, value);
         QQuickItem* tile = showTile(QStringLiteral("14"));
         QVERIFY(tile);
-        QVERIFY(m_program.click(m_program.findIn(tile, QStringLiteral("tileBackground"))));
-        QQuickItem* detail = m_program.waitFor(QStringLiteral("detailContent"));
+        QQuickItem* detail = openDetail(tile);
         QVERIFY(detail);
         // The detail slides in; its controls show once it has arrived.
         QQuickItem* modeButton = nullptr;
@@ -278,6 +277,21 @@ private:
     {
         for (int i = 0; i < 3 && m_program.find(QStringLiteral("detailBackButton")); ++i)
             m_program.click(QStringLiteral("detailBackButton"));
+        // The detail slides out; the strip takes taps again once it has gone.
+        (void)QTest::qWaitFor([this] { return !m_program.find(QStringLiteral("detailContent")); }, 5000);
+    }
+
+    // The tile's detail, opened with a tap on the tile. A tap that a still-busy strip drops is
+    // repeated, as a user taps again.
+    QQuickItem* openDetail(QQuickItem* tile)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!m_program.click(m_program.findIn(tile, QStringLiteral("tileBackground"))))
+                return nullptr;
+            if (QQuickItem* detail = m_program.waitFor(QStringLiteral("detailContent"), 3000))
+                return detail;
+        }
+        return nullptr;
     }
 
     QImage picture(QQuickItem* item) const
