@@ -177,15 +177,23 @@ private:
     std::unique_ptr<testsupport::MosquittoSubscriber> m_wire;
 };
 
-// The base of an area's test object. Its slots call these: initTestCase() startProgram(),
-// cleanupTestCase() stopProgram(), cleanup() endTest().
+// The base of an area's test object: the program started once for the area, and after each
+// test function the check that it wrote no warning. An area whose start or cleanup needs more
+// declares the slot itself and calls these helpers.
 class Suite : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit Suite(Program& program)
         : m_program(program)
     {
     }
+
+private slots:
+    void initTestCase() { QVERIFY2(startProgram(), qPrintable(m_program.error())); }
+    void cleanupTestCase() { stopProgram(); }
+    void cleanup() { endTest(); }
 
 protected:
     // The warnings recorded from here on, then the program started; error() says why it did not.

@@ -94,16 +94,6 @@ private slots:
         }
     }
 
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
-    void cleanup()
-    {
-        endTest();
-    }
-
     // Rules "+", a name, an If comparison and a Then assignment picked as a user picks them, save:
     // the rule is listed, stored and saved. Opened again, renamed and its condition's value
     // changed, saved: all three show the change. Deleted from its row: gone from all three.

@@ -62,11 +62,6 @@ private slots:
         qInstallMessageHandler(consolePrevious);
     }
 
-    void cleanup()
-    {
-        endTest();
-    }
-
     // No warning at the start, nor the network manager's notes on its threads on the console.
     void startsQuietly()
     {
@@ -93,7 +88,7 @@ private slots:
             QStringLiteral("client@secondpanel"), false);
         QCOMPARE(other.connect(QString(), true), 0);
         QTRY_VERIFY_WITH_TIMEOUT(other.isReady(), answerMs);
-        for (const QString value : { QStringLiteral("27.3"), QStringLiteral("18.6"), QStringLiteral("21.9") }) {
+        for (const QString& value : { QStringLiteral("27.3"), QStringLiteral("18.6"), QStringLiteral("21.9") }) {
             other.publish(QJsonObject { { "topic", "request/DB/realtime/items/objects_list/" + livingRoomTemperatureItem },
                 { "payload", QJsonObject { { "value", value } } } });
             QTRY_VERIFY2_WITH_TIMEOUT(roomTemperature(livingRoom).contains(value),

@@ -89,8 +89,6 @@ private slots:
         QCOMPARE(m_program.app()->netManMode(), int(NetMan::NET_MAN_MODE_OFFLINE));
     }
 
-    void cleanupTestCase() { stopProgram(); }
-
     void cleanup()
     {
         if (QFileDialog* dialog = Program::shownFileDialog())

@@ -48,11 +48,6 @@ private slots:
         QVERIFY(m_program.closeSettings());
     }
 
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
     void cleanup()
     {
         closeEditors();

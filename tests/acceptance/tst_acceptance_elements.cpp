@@ -91,16 +91,6 @@ private slots:
         }
     }
 
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
-    void cleanup()
-    {
-        endTest();
-    }
-
     void addRenameDelete_data()
     {
         QTest::addColumn<int>("type");

@@ -54,11 +54,6 @@ private slots:
         QVERIFY(m_folder.isValid());
     }
 
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
     void cleanup()
     {
         if (QFileDialog* dialog = Program::shownFileDialog())

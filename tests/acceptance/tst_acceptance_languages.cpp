@@ -34,21 +34,6 @@ public:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(startProgram(), qPrintable(m_program.error()));
-    }
-
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
-    void cleanup()
-    {
-        endTest();
-    }
-
     // German chosen on the language page: the pages speak German, the titles are the pages' own.
     void german()
     {

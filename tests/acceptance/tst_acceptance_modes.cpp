@@ -64,12 +64,6 @@ public:
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(startProgram(), qPrintable(m_program.error())); }
-
-    void cleanupTestCase() { stopProgram(); }
-
-    void cleanup() { endTest(); }
-
     // The first list's "App" row opens the program's own preferences, whoever is logged in
     // (nobody on a core's project).
     void appRowOpensItsPage()

@@ -55,21 +55,6 @@ public:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(startProgram(), qPrintable(m_program.error()));
-    }
-
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
-    void cleanup()
-    {
-        endTest();
-    }
-
     void startsQuietly() { }
 
     // Home "+", a name, a picture, save: the room's tile is on the home page and the room is in the

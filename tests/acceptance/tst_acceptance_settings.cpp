@@ -136,11 +136,6 @@ private slots:
         stopProgram();
     }
 
-    void cleanup()
-    {
-        endTest();
-    }
-
     // From the first list, breadth-first: each row that leads to a page opens it with a title and
     // without a warning, and the back button returns; in the end every page the window made was opened.
     void everyPageOpens()

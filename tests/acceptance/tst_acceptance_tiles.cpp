@@ -80,16 +80,6 @@ private slots:
         QVERIFY(m_program.closeSettings());
     }
 
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
-    void cleanup()
-    {
-        endTest();
-    }
-
     // A tap on the main control of a tile of each family changes what the tile shows.
     void tapChangesTheTile_data()
     {

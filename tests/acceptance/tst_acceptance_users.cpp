@@ -67,21 +67,6 @@ public:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(startProgram(), qPrintable(m_program.error()));
-    }
-
-    void cleanupTestCase()
-    {
-        stopProgram();
-    }
-
-    void cleanup()
-    {
-        endTest();
-    }
-
     // Both PIN fields of the user editor hide the digits while they are typed, not only after.
     void pinFieldsHideWhileTyping()
     {
