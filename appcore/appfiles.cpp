@@ -72,6 +72,8 @@ void AppFiles::fileDialog(bool mode, const QString& title, const QString& suffix
 {
     if (!m_dialog) {
         m_dialog = std::make_unique<QFileDialog>();
+        // A window of its own that closes: the program goes on.
+        m_dialog->setAttribute(Qt::WA_QuitOnClose, false);
         QObject::connect(m_dialog.get(), &QFileDialog::fileSelected, &m_app, &AppCore::onFileDialogSelected);
     }
     QFileDialog* dialog = m_dialog.get();
@@ -94,6 +96,12 @@ void AppFiles::fileDialog(bool mode, const QString& title, const QString& suffix
 void AppFiles::onFileDialogSelected(const QString& file)
 {
     emit m_app.mainFileDialogAccepted(m_dialogTag, file);
+}
+
+void AppFiles::closeDialog()
+{
+    if (m_dialog && m_dialog->isVisible())
+        m_dialog->reject();
 }
 
 // --- Drives and folders ----------------------------------------------------------------------

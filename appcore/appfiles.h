@@ -48,6 +48,8 @@ public:
     void fileDialog(bool mode, const QString& title, const QString& suffix, const QString& defaultName,
         const QString& folder, const QStringList& filters, const QString& tag, const QString& dir);
     void onFileDialogSelected(const QString& file);
+    // Takes the dialog away unanswered (the program ends).
+    void closeDialog();
     PrefModel* getDrives();
     PrefModel* getFolderContent(const QString& path, const QStringList& filters);
     QString getStandardLocation(int typeEnum) const;

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "appcore.h"
+#include "appfiles.h"
 #include "appstatus.h"
 #include "buildconfig.h"
 #include "guibuild.h"
@@ -234,8 +235,6 @@ int AppStartup::exec(int& argc, char** argv)
     startuptrace::mark("application object");
     WinUtils::listenForRaise([this] { raiseWindow(); });
     WinUtils::closeOnTerminationSignals([this] { closeWindow(); });
-    QObject::connect(m_app.m_application, &QGuiApplication::lastWindowClosed, m_app.m_application,
-        [this] { endEventLoop(); });
 
     if (!startUp()) {
         shutDown();
@@ -253,6 +252,7 @@ bool AppStartup::startUp()
     AppCore& app = m_app;
     app.m_application = qobject_cast<QApplication*>(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(&app);
+    endWithTheWindow();
 
     app.m_logs = utility::logs::classlogs::createInstance();
     app.m_logThread = new QThread;
@@ -491,6 +491,9 @@ void AppStartup::stopNetManager()
 void AppStartup::exitApp()
 {
     logInfo("exitApp", QStringLiteral("Exiting application..."));
+    // A file dialog still open would keep the program running without its window.
+    if (m_app.files())
+        m_app.files()->closeDialog();
     if (m_app.m_pairThread)
         m_app.m_pairThread->quit();
     if (m_app.m_netbonThread)
@@ -530,6 +533,21 @@ void AppStartup::closeWindow()
     // Also when the window did not close (not shown yet, or its close came
     // inside another wait): the request is to end.
     endEventLoop();
+}
+
+void AppStartup::endWithTheWindow()
+{
+    // Qt reports the last window closed when the last widget window closes,
+    // counting no QML window: the platform file dialog closing would end the
+    // program under its own window. Whatever closes, the program ends only
+    // once its own window is gone.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &m_app, [this] {
+        auto* window = qobject_cast<QWindow*>(m_app.getRoot());
+        if (window && window->isVisible())
+            return;
+        endEventLoop();
+    });
 }
 
 void AppStartup::endEventLoop()

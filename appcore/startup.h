@@ -54,6 +54,8 @@ public:
     static void logInfo(const char* function, const QString& text);
 
 private:
+    // The program ends when its own window is gone, never with a dialog of its own.
+    void endWithTheWindow();
     bool wireWorkers();
     bool wireScene();
     void endEventLoop();
