@@ -231,6 +231,7 @@ void AppCore::showPinLock(QString title, QString tag, QObject* callback, int per
 }
 void AppCore::showLoadingScreen(int lockId) { m_dialogs->showLoadingScreen(true, lockId); }
 void AppCore::showLoadingScreen() { m_dialogs->showLoadingScreen(true, LSLID_NOLOCK); }
+void AppCore::afterNextFrame(QJSValue callback) { m_dialogs->afterNextFrame(callback); }
 void AppCore::hideLoadingScreen(int lockId) { m_dialogs->showLoadingScreen(false, lockId); }
 void AppCore::hideLoadingScreen() { m_dialogs->showLoadingScreen(false, LSLID_NOLOCK); }
 void AppCore::setLoadingScreenDescription(QString text) { m_dialogs->setLoadingScreenDescription(text); }

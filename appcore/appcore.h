@@ -24,6 +24,7 @@
 
 #include <net/netman/netman.h>
 
+#include <QJSValue>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -448,6 +449,9 @@ public:
     Q_INVOKABLE void hideLoadingScreen(int lockId);
     Q_INVOKABLE void hideLoadingScreen();
     Q_INVOKABLE void setLoadingScreenDescription(QString text);
+    // Calls the function once the window has drawn what it shows now (the loading screen just
+    // put up), at the latest after two seconds; long work on the GUI thread starts from there.
+    Q_INVOKABLE void afterNextFrame(QJSValue callback);
     Q_INVOKABLE void showNotificationsPopup();
     Q_INVOKABLE void tempLoginWithUser(QString user_key);
     // The one PIN check and login (applogin.h). A PIN pad hands its code to

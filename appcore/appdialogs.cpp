@@ -2,6 +2,7 @@
 
 #include "appcore.h"
 #include "applogin.h"
+#include "framewait.h"
 
 #include <dbman/dbman.h>
 #include <dbman/localfiles.h>
@@ -16,6 +17,7 @@
 #include <QJSValue>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -349,6 +351,23 @@ void AppDialogs::tempLoginWithUser(const QString& user_key)
 void AppDialogs::showLoadingScreen(bool show, int lockId)
 {
     invokeAppFrame("showLoadingScreen", { show, lockId });
+}
+
+void AppDialogs::afterNextFrame(const QJSValue& callback)
+{
+    if (!callback.isCallable()) {
+        logLine(utility::logs::LOG_ERROR, "afterNextFrame", QStringLiteral("No function to call after the next frame"));
+        return;
+    }
+    // A window that draws nothing (minimised) still gets the work done after this.
+    constexpr int limitMs = 2000;
+    framewait::afterNextFrame(qobject_cast<QQuickWindow*>(m_app.getRoot()), &m_app,
+        [callback = QJSValue(callback)]() mutable {
+            const QJSValue result = callback.call();
+            if (result.isError())
+                qWarning().noquote() << "afterNextFrame:" << result.toString();
+        },
+        limitMs);
 }
 
 void AppDialogs::setLoadingScreenDescription(const QString& text)

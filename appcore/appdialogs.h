@@ -19,6 +19,7 @@
 
 class AppCore;
 class AppLogin;
+class QJSValue;
 class QObject;
 class QQmlApplicationEngine;
 class Theme;
@@ -55,6 +56,7 @@ public:
     void showPinLock(const QString& title, const QString& tag, QObject* callback, int permission);
     void showLoadingScreen(bool show, int lockId);
     void setLoadingScreenDescription(const QString& text);
+    void afterNextFrame(const QJSValue& callback);
     void showNotificationsPopup();
     void tempLoginWithUser(const QString& user_key);
     void dlgCallback(int tag, bool result);

@@ -232,15 +232,25 @@ PrefStack_Template_List {
             _dialog(_msgImportFailedTitle, _msgNotProjectDescription, AppCore.MSG_LEVEL_NEUTRAL)
     }
 
+    // A project file handed to the program from outside, once the user has agreed to replace the
+    // project with it: imported as one chosen here, with the same progress and outcome.
+    function importFile(file) {
+        if (database)
+            _import(String(file))
+    }
+
     // The manager reads the file synchronously: the loading screen is put up first and the
-    // import starts once it has had the time to show, so that the user sees the import run.
+    // import starts once the window has drawn it, so that the user sees the import run.
     function _startImport(file) {
         _pendingImport = file
         _importRunning = true
         _importFailed = false
-        if (application)
-            application.showLoadingScreen(AppCore.LSLID_NOLOCK)
-        _importStart.restart()
+        if (!application) {
+            _runImport()
+            return
+        }
+        application.showLoadingScreen(AppCore.LSLID_NOLOCK)
+        application.afterNextFrame(function () { _exportPage._runImport() })
     }
 
     function _runImport() {
@@ -492,12 +502,6 @@ PrefStack_Template_List {
             if (_exportPage._importRunning)
                 _exportPage._importFailed = true
         }
-    }
-
-    Timer {
-        id: _importStart
-        interval: 100
-        onTriggered: _exportPage._runImport()
     }
 
     Connections {

@@ -344,9 +344,13 @@ TestCase {
             compare(appcore.dialogs[0].description, "The selected file is not a project file.")
             return
         }
-        // The loading screen is up before the file is read, so that it can show.
+        // The loading screen is up before the file is read, and the file waits until the window
+        // has drawn it, however long that takes on a busy machine.
         compare(appcore.loadingScreen(), ["+-1"])
+        wait(300)
         compare(statusSpy.count, 0)
+        compare(appcore.frameWaits.length, 1)
+        appcore.drawFrame()
         tryVerify(function () { return statuses().indexOf(CoreDbMan.DBMAN_IMPORT_STATUS_DONE) >= 0 })
         compare(statuses()[0], CoreDbMan.DBMAN_IMPORT_STATUS_STARTED)
         compare(statuses()[statusSpy.count - 1], CoreDbMan.DBMAN_IMPORT_STATUS_DONE)
@@ -375,6 +379,7 @@ TestCase {
         makePage()
         statusSpy.clear()
         appcore.mainFileDialogAccepted("select_import_file", file)
+        appcore.drawFrame()
         tryVerify(function () { return statuses().indexOf(CoreDbMan.DBMAN_IMPORT_STATUS_DONE) >= 0 })
         compare(dialogTexts(), data.dialogs)
         compare(errorSpy.count, data.errors)

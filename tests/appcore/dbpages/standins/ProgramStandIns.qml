@@ -16,6 +16,8 @@ QtObject {
         property var calls: []
         property var dialogs: []
         property var fileDialogs: []
+        // Work waiting for the window's next frame, run when a test draws one.
+        property var frameWaits: []
 
         signal languageChanged(string lang)
         signal appGuiStatusChanged(int value)
@@ -45,6 +47,13 @@ QtObject {
         function showLoadingScreen(lock) { _record("showLoadingScreen", [lock]) }
         function hideLoadingScreen(lock) { _record("hideLoadingScreen", [lock]) }
         function onDbShowLoadingscreen() { _record("showLoadingScreen", [-1]) }
+        function afterNextFrame(callback) { frameWaits = frameWaits.concat([callback]) }
+        function drawFrame() {
+            var waiting = frameWaits
+            frameWaits = []
+            for (var i = 0; i < waiting.length; ++i)
+                waiting[i]()
+        }
         function fileDialog(mode, title, suffix, defaultName, folder, filters, tag, dir) {
             fileDialogs = fileDialogs.concat([{ save: mode, title: title, suffix: suffix, defaultName: defaultName,
                                                 folder: folder, filters: filters, tag: tag, dir: dir }])
@@ -111,6 +120,7 @@ QtObject {
         appcore.calls = []
         appcore.dialogs = []
         appcore.fileDialogs = []
+        appcore.frameWaits = []
         prefWindow.navBarToolBtnType = -1
         prefWindow.prefWizardMode = 0
         prefWindow.pushes = []
