@@ -27,6 +27,9 @@ constexpr int readyPollMs = 200;
 
 const QString etsSuffix = QStringLiteral("esf");
 const QString etsWizardPage = QStringLiteral("PrefStack_Config_Datapoint_Ets_Import");
+const QString importPage = QStringLiteral("PrefStack_Config_Export_Import");
+// The tag of the question whether a project file may replace the project.
+constexpr int replaceProjectTag = 1;
 
 void note(utility::logs::LogLevel level, const QString& text)
 {
@@ -35,12 +38,6 @@ void note(utility::logs::LogLevel level, const QString& text)
         qWarning("%s", qPrintable(text));
     else
         qInfo("%s", qPrintable(text));
-}
-
-QString statusName(int status)
-{
-    const char* key = QMetaEnum::fromType<DbMan::DatabaseBackupRestoreMsg>().valueToKey(status);
-    return key ? QString::fromLatin1(key) : QString::number(status);
 }
 
 } // namespace
@@ -128,7 +125,7 @@ bool OutsideFiles::ready() const
 
 void OutsideFiles::passOnWhenReady()
 {
-    if (m_pending.isEmpty() || m_passing)
+    if (m_pending.isEmpty() || m_passing || !m_asking.isEmpty())
         return;
     if (!ready()) {
         if (!m_waitTimer) {
@@ -144,7 +141,7 @@ void OutsideFiles::passOnWhenReady()
     // An import may run the event loop while it waits: files that arrive
     // meanwhile queue behind the one in hand.
     m_passing = true;
-    while (!m_pending.isEmpty())
+    while (!m_pending.isEmpty() && m_asking.isEmpty())
         passOn(m_pending.takeFirst());
     m_passing = false;
 }
@@ -174,13 +171,10 @@ void OutsideFiles::passOn(const QString& file)
     }
 
     DbMan* dbman = m_app.dbMan();
-    // What the manager reports while it works on the file goes into the log
-    // line that says what became of it; the manager shows its own messages.
-    QStringList statuses;
+    // The manager's errors go into the log line that says what became of the
+    // file; the manager shows its own messages.
     QString error;
     QString etsCopy;
-    const auto statusSeen = connect(dbman, &DbMan::backupRestoreStatusChanged, this,
-        [&statuses](int status) { statuses.append(statusName(status)); });
     const auto errorSeen = connect(dbman, &DbMan::dbError, this,
         [&error](const QString& description, int code) { error = QStringLiteral("%1 (%2)").arg(description).arg(code); });
     const auto etsSeen
@@ -189,11 +183,12 @@ void OutsideFiles::passOn(const QString& file)
     QString outcome;
     switch (kind) {
     case Kind::Project:
-        note(utility::logs::LOG_INFO, QStringLiteral("\"%1\": importing it as the project").arg(file));
-        dbman->onImportExternalConf(file);
-        outcome = error.isEmpty() && !statuses.isEmpty()
-            ? QStringLiteral("the project import went through %1").arg(statuses.join(QStringLiteral(", ")))
-            : QStringLiteral("the project import did not run");
+        if (dbman->checkExternalFileImport()) {
+            askToReplaceProject(file);
+            outcome = QStringLiteral("asking the user whether it replaces the open project");
+        } else {
+            outcome = QStringLiteral("the project import did not run");
+        }
         break;
     case Kind::EtsExport:
         note(utility::logs::LOG_INFO, QStringLiteral("\"%1\": starting the ETS import with it").arg(file));
@@ -213,13 +208,73 @@ void OutsideFiles::passOn(const QString& file)
     case Kind::Unknown:
         break;
     }
-    disconnect(statusSeen);
     disconnect(errorSeen);
     disconnect(etsSeen);
     if (!error.isEmpty())
         outcome += QStringLiteral(": %1").arg(error);
     note(error.isEmpty() ? utility::logs::LOG_INFO : utility::logs::LOG_WARNING,
         QStringLiteral("\"%1\": %2").arg(file, outcome));
+}
+
+void OutsideFiles::askToReplaceProject(const QString& file)
+{
+    m_asking = file;
+    m_app.dlgBox(QCoreApplication::translate("AppCore", "Replace the project?", "Outside file: replace question title"),
+        QCoreApplication::translate("AppCore",
+            "\"%1\" was handed to %2. Importing it replaces the open project with the project of that file. "
+            "Import it?",
+            "Outside file: replace question; %1 the file, %2 the program's name")
+            .arg(QDir::toNativeSeparators(file), m_app.getAppInfoAppname()),
+        NetMan::MSG_LEVEL_NEUTRAL, AppCore::MSG_BUTTONS_YES | AppCore::MSG_BUTTONS_NO, replaceProjectTag, false, this);
+}
+
+void OutsideFiles::dlgCallback(int tag, bool result)
+{
+    if (tag != replaceProjectTag || m_asking.isEmpty())
+        return;
+    const QString file = m_asking;
+    m_asking.clear();
+    if (result)
+        importProject(file);
+    else
+        note(utility::logs::LOG_INFO, QStringLiteral("\"%1\": the user kept the open project; nothing changed").arg(file));
+    // The files that came meanwhile.
+    QTimer::singleShot(0, this, &OutsideFiles::passOnWhenReady);
+}
+
+void OutsideFiles::importProject(const QString& file)
+{
+    DbMan* dbman = m_app.dbMan();
+    QObject* page = prefPage(importPage);
+    // Asked again: a login may have ended while the question was open.
+    if (!dbman || !page || !dbman->checkExternalFileImport()) {
+        note(utility::logs::LOG_WARNING,
+            QStringLiteral("\"%1\": not imported, %2; nothing changed")
+                .arg(file, page ? QStringLiteral("the import is not allowed now") : QStringLiteral("no import page")));
+        return;
+    }
+    const QString copy = dbman->copyExternalFile(file);
+    if (copy.isEmpty()) {
+        refuse(file, QStringLiteral("it cannot be copied to the import folder"),
+            QCoreApplication::translate("AppCore", "\"%1\" cannot be read.", "Outside file: unreadable file description")
+                .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    note(utility::logs::LOG_INFO,
+        QStringLiteral("\"%1\": the user agreed to replace the open project; importing its copy \"%2\"").arg(file, copy));
+    // The page shows the progress and tells the outcome; the log says how it ended.
+    if (!QMetaObject::invokeMethod(page, "importFile", Q_ARG(QVariant, copy)))
+        note(utility::logs::LOG_ERROR, QStringLiteral("\"%1\": the import page did not take the file").arg(file));
+}
+
+QObject* OutsideFiles::prefPage(const QString& name) const
+{
+    QObject* prefWindow = m_app.getPrefWindow();
+    QVariant page;
+    if (!prefWindow
+        || !QMetaObject::invokeMethod(prefWindow, "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name)))
+        return nullptr;
+    return page.value<QObject*>();
 }
 
 void OutsideFiles::refuse(const QString& file, const QString& reason, const QString& description)
@@ -233,11 +288,6 @@ bool OutsideFiles::etsWizardShown() const
 {
     QObject* prefWindow = m_app.getPrefWindow();
     QObject* stack = prefWindow ? prefWindow->findChild<QObject*>(QStringLiteral("prefStack")) : nullptr;
-    if (!stack)
-        return false;
-    QVariant page;
-    if (!QMetaObject::invokeMethod(prefWindow, "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, etsWizardPage)))
-        return false;
-    QObject* wizard = page.value<QObject*>();
+    QObject* wizard = stack ? prefPage(etsWizardPage) : nullptr;
     return wizard && stack->property("currentItem").value<QObject*>() == wizard;
 }

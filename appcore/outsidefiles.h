@@ -6,7 +6,10 @@
 // manager's import of a project file, of an ETS export or of a terminal
 // project export, once the project is loaded and the preference window made
 // (the ETS import wizard lives there, and the import needs the login that
-// follows the load). Any other file gets a message and changes nothing.
+// follows the load). Any other file gets a message and changes nothing. A
+// project file replaces the open project: the user is asked first, and the
+// import then runs on the export and import page, with its progress and its
+// outcome, as one chosen there.
 
 #include "appcore_global.h"
 
@@ -46,6 +49,9 @@ public:
     // ready, at once when it is.
     void handOver(const QStringList& files);
 
+    // The answer to the question whether a project file may replace the project.
+    Q_INVOKABLE void dlgCallback(int tag, bool result);
+
 private:
     void takeCommandLine();
     bool ready() const;
@@ -53,10 +59,15 @@ private:
     void passOn(const QString& file);
     void refuse(const QString& file, const QString& reason, const QString& description);
     bool etsWizardShown() const;
+    QObject* prefPage(const QString& name) const;
+    void askToReplaceProject(const QString& file);
+    void importProject(const QString& file);
 
     AppCore& m_app;
     QStringList m_commandLine;
     QStringList m_pending;
     QTimer* m_waitTimer = nullptr;
     bool m_passing = false;
+    // The project file the user is being asked about; nothing else is passed on meanwhile.
+    QString m_asking;
 };

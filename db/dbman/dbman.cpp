@@ -738,6 +738,8 @@ void DbMan::onProcessRtSystemNotificationsChanged(QJsonObject json) { m_realtime
 void DbMan::backupPersistentDbToFile(QString path) { m_projectfile->backupPersistentDbToFile(path); }
 void DbMan::restorePersistentDbFromFile(QString path) { m_projectfile->restorePersistentDbFromFile(path); }
 void DbMan::restorePersistentDbFromObject(QJsonObject json) { m_projectfile->restorePersistentDbFromObject(json); }
+bool DbMan::checkExternalFileImport() { return m_projectfile->checkExternalFileImport(); }
+QString DbMan::copyExternalFile(const QString& file) { return m_projectfile->copyExternalFile(file); }
 void DbMan::onImportExternalConf(QString file) { m_projectfile->onImportExternalConf(file); }
 void DbMan::onImportExternalEts(QString file) { m_projectfile->onImportExternalEts(file); }
 void DbMan::onImportExternalTerminal(QString file) { m_projectfile->onImportExternalTerminal(file); }

@@ -627,6 +627,11 @@ public:
     Q_INVOKABLE void backupPersistentDbToFile(QString path);
     Q_INVOKABLE void restorePersistentDbFromFile(QString path);
     Q_INVOKABLE void restorePersistentDbFromObject(QJsonObject json);
+    // A file handed from outside: whether one may be imported now (a device in use, the
+    // administrator logged in; dbError says why not), and the file's copy in the import and
+    // export folder that the import reads ("" when there is none).
+    bool checkExternalFileImport();
+    QString copyExternalFile(const QString& file);
 public slots:
     void onImportExternalConf(QString file);
     void onImportExternalEts(QString file);

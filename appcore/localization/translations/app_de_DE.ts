@@ -3353,6 +3353,16 @@
         <translation>Datei nicht importiert</translation>
     </message>
     <message>
+        <source>Replace the project?</source>
+        <comment>Outside file: replace question title</comment>
+        <translation>Projekt ersetzen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed to %2. Importing it replaces the open project with the project of that file. Import it?</source>
+        <comment>Outside file: replace question; %1 the file, %2 the program&apos;s name</comment>
+        <translation>&quot;%1&quot; wurde an %2 übergeben. Der Import ersetzt das geöffnete Projekt durch das Projekt dieser Datei. Importieren?</translation>
+    </message>
+    <message>
         <source>Request timed out!</source>
         <comment>Driver knx scan timeout title</comment>
         <translation>Zeitüberschreitung der Anfrage!</translation>

@@ -3353,6 +3353,16 @@
         <translation>Archivo no importado</translation>
     </message>
     <message>
+        <source>Replace the project?</source>
+        <comment>Outside file: replace question title</comment>
+        <translation>¿Reemplazar el proyecto?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed to %2. Importing it replaces the open project with the project of that file. Import it?</source>
+        <comment>Outside file: replace question; %1 the file, %2 the program&apos;s name</comment>
+        <translation>&quot;%1&quot; se ha entregado a %2. Importarlo reemplaza el proyecto abierto por el proyecto de ese archivo. ¿Importarlo?</translation>
+    </message>
+    <message>
         <source>Request timed out!</source>
         <comment>Driver knx scan timeout title</comment>
         <translation>¡La solicitud ha excedido el tiempo de espera!</translation>

@@ -155,19 +155,19 @@ private slots:
         QVERIFY(writeSlowProject(m_slowProjectFile, 300));
     }
 
-    // A termination request that comes while an imported project is being loaded ends the
-    // program promptly, as an ordinary stop does: the end wins over the load in hand.
+    // A project file from outside waits for the user's answer; a termination request that comes
+    // meanwhile ends the program promptly, as an ordinary stop does, with nothing imported.
     void aStopDuringAnImportEnds_data()
     {
         QTest::addColumn<bool>("handedOver");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("delayMs");
-        QTest::newRow("on the command line, as the import starts")
-            << false << "importing it as the project" << 0;
-        QTest::newRow("on the command line, while the imported project loads")
-            << false << "importing it as the project" << 1000;
-        QTest::newRow("handed over, while the imported project loads")
-            << true << "importing it as the project" << 1000;
+        QTest::newRow("on the command line, as the question shows")
+            << false << "asking the user whether it replaces the open project" << 0;
+        QTest::newRow("on the command line, with the question open")
+            << false << "asking the user whether it replaces the open project" << 1000;
+        QTest::newRow("handed over, with the question open")
+            << true << "asking the user whether it replaces the open project" << 1000;
     }
 
     void aStopDuringAnImportEnds()
@@ -208,20 +208,26 @@ private slots:
         const int exiting = log.lastIndexOf("Exiting application...");
         QVERIFY2(exiting >= 0, qPrintable(log.right(3000)));
         QVERIFY2(log.indexOf("Network manager stopped", exiting) > 0, qPrintable(log.right(3000)));
+        // Nobody answered: nothing was copied or imported.
+        QVERIFY2(!log.contains("Import of"), qPrintable(log.right(3000)));
+        QVERIFY(QDir(shell.importFolder()).entryList(QDir::Files).isEmpty());
     }
 
     // A file given on the command line of the first start goes, once the project is loaded, to
-    // the import its suffix asks for; the manager works on a copy in its import folder.
+    // the import its suffix asks for: a project file first asks the user whether it may replace
+    // the project (it is copied and imported only on yes), an ETS export opens its wizard on a
+    // copy in the import folder.
     void aFileFromOutsideIsImported_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("outcome");
-        QTest::addColumn<bool>("reloads");
-        QTest::newRow("project file") << QStringList() << m_projectFile << "the project import went through" << true;
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("project file")
+            << QStringList() << m_projectFile << "asking the user whether it replaces the open project" << false;
         // A Qt option's value is no file.
         QTest::newRow("ETS export after a Qt option, with the wizard")
-            << QStringList { "-style", "Fusion" } << m_etsFile << "the ETS import wizard is open" << false;
+            << QStringList { "-style", "Fusion" } << m_etsFile << "the ETS import wizard is open" << true;
     }
 
     void aFileFromOutsideIsImported()
@@ -229,18 +235,14 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, file);
         QFETCH(QString, outcome);
-        QFETCH(bool, reloads);
+        QFETCH(bool, copied);
         QTemporaryDir home;
         Shell shell(home.path());
         shell.process.setArguments(options + QStringList { file });
         shell.process.start();
         QVERIFY2(shell.waitForOutput(QString("\"%1\": %2").arg(file, outcome)), qPrintable(shell.output));
         QVERIFY2(!shell.output.contains("FAILED") && !shell.output.contains("CORRUPT"), qPrintable(shell.output));
-        QVERIFY(QFile::exists(shell.importFolder() + "/" + QFileInfo(file).fileName()));
-        // The imported project is loaded in its turn.
-        if (reloads)
-            QVERIFY2(shell.waitForOutputAfter(outcome, "app UI status changed: APP_GUI_STATUS_READY"),
-                qPrintable(shell.output.right(2000)));
+        QCOMPARE(QFile::exists(shell.importFolder() + "/" + QFileInfo(file).fileName()), copied);
         endCleanly(shell);
         const QString log = shell.logFile();
         QVERIFY2(log.contains(QString("File named on the command line: \"%1\"").arg(file)), qPrintable(log));
