@@ -99,7 +99,7 @@ PrefStack_Template_List {
         } else if (folder === "") {
             folder = database.getPersistentDbToFilePath()
         }
-        application.fileDialog(true, _titleSelectFile, "esf", "", "", ["*.esf"], _fileTag, folder)
+        application.fileDialog(false, _titleSelectFile, "esf", "", "", ["*.esf"], _fileTag, folder)
     }
 
     function fileChosen(tag, file) {
