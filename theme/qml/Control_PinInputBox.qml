@@ -29,6 +29,9 @@ Rectangle {
                                       ? appPinLock.btnSize : ThemeMan.btnSize)
     readonly property real _keySpacing: _keySize * 0.25
 
+    // The code matched and the confirmation plays: the pad takes nothing more.
+    readonly property bool confirming: matchAnimation.running
+
     signal abortPinInput()
     signal donePinInput(bool match, string pin, int authlevel)
     signal inputDone(string code)

@@ -636,6 +636,9 @@ ApplicationWindow {
         visible: false
         opacity: 0
         focus: visible
+        // Once the code has matched, the lock only shows that it did and fades: a tap meanwhile
+        // goes to the view behind it, where the user already sees the login's outcome.
+        enabled: !_pinLockFadeOut.running && !(box && box.confirming)
 
         onVisibleChanged: {
             if (visible) {
