@@ -548,6 +548,11 @@ int protobase_t::disconnection(bool _sendLastWill)
             &mid, handle->will_topic(), handle->will_payload(), handle->will_qos(), handle->will_retain());
         if (rc != 0)
             log(LOG_ERROR, function, QStringLiteral("Last will not published, error ") + QString::number(rc));
+        else
+            // Kept like every publication, so that its acknowledgement finds it.
+            messages->addPublication(mid, handle->will_topic(), handle->will_payload(),
+                static_cast<utility::qos_t>(handle->will_qos()),
+                handle->will_retain());
         const quint64 serial = connectSerial;
         QTimer::singleShot(LAST_WILL_GRACE_MS, this, [this, serial] {
             if (client && serial == connectSerial)

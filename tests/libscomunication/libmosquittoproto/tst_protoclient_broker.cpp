@@ -4,6 +4,7 @@
 // client puts on the wire.
 
 #include <libmosquittoproto/protoclient.h>
+#include <logs/classlogs.h>
 #include <support/mosquittobroker.h>
 
 #include <QFile>
@@ -429,6 +430,15 @@ private slots:
 
     void leavingSaysGoodbyeOnce()
     {
+        // The log of the leave: the goodbye's acknowledgement finds its own record.
+        QTemporaryDir logFolder;
+        auto* logs = utility::logs::classlogs::getInstance();
+        logs->setlogFolderName(logFolder.path());
+        logs->setLogFileName(QStringLiteral("leave"), 1024, 1);
+        logs->setVerbosityFile(utility::logs::LOG_INFO);
+        QVERIFY(logs->initLogFile());
+        logs->fileOutputEnabled = true;
+
         MosquittoBroker broker;
         QVERIFY2(broker.start(), qPrintable(broker.errorString()));
         ClientSession session(broker);
@@ -436,6 +446,13 @@ private slots:
 
         QCOMPARE(session.client.disconnection(true), 0);
         QTRY_COMPARE_WITH_TIMEOUT(session.disconnections.count(), 1, TIMEOUT_MS);
+        logs->fileOutputEnabled = false;
+        QFile logFile(logs->currentFilePath());
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(logFile.readAll());
+        QVERIFY2(!logged.contains(QLatin1String("not found!")), qPrintable(logged.right(2000)));
+        QVERIFY2(logged.contains(QRegularExpression(QStringLiteral("Publish topic mid \\d+ - topic \\S*own_server"))),
+            qPrintable(logged.right(2000)));
         QCOMPARE(session.disconnections.at(0).at(0).toInt(), 0);
         QVERIFY(!session.client.connected());
 
