@@ -1,6 +1,8 @@
 #include "program.h"
 
+#include <appcore/outsidefiles.h>
 #include <appcore/startup.h>
+#include <appcore/winutils.h>
 #include <dbman/dbman.h>
 #include <theme/theme.h>
 #include <logs/classlogs.h>
@@ -8,16 +10,21 @@
 #include <support/jsonfiles.h>
 #include <support/testhome.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 namespace acceptance {
 
@@ -51,7 +58,67 @@ bool seen(QQuickItem* item)
     return true;
 }
 
+// The program's own log lines that a test of ordinary use may meet, each with its reason; any
+// other line at WARNING or above is a fault the test reports.
+bool ordinaryLogLine(const QString& line)
+{
+    static const QRegularExpression known[] = {
+        // A fresh data root: each of the project's files starts empty the first time it is read.
+        QRegularExpression(QStringLiteral("^readConfigFile \\(\\S+\\) File \".*\" not existing, creating empty database$")),
+        // A core may send its project before the window is made; the start loads it once it is.
+        QRegularExpression(QStringLiteral("^reloadDb \\(\\S+\\) Skipping received reload of main database due "
+                                          "application GUI still not initialized$")),
+    };
+    for (const QRegularExpression& pattern : known) {
+        if (pattern.match(line).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// The file dialog's own field for the file name: the line edit that is no part of a combo box.
+QLineEdit* fileNameField(QFileDialog* dialog)
+{
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (edit->isVisible() && edit->isEnabled() && !qobject_cast<QComboBox*>(edit->parentWidget()))
+            return edit;
+    }
+    return nullptr;
+}
+
+// Save or Open: the button of the dialog's button box that accepts it.
+QAbstractButton* acceptButton(QFileDialog* dialog)
+{
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isVisible())
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+QFileDialog* waitForFileDialog()
+{
+    QFileDialog* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = Program::shownFileDialog()) != nullptr; }, 10000))
+        return nullptr;
+    Program::settle(200);
+    return dialog;
+}
+
 } // namespace
+
+int execTest(QObject* test, int argc, char* argv[])
+{
+    int result = 1;
+    QTimer::singleShot(0, test, [&] {
+        result = QTest::qExec(test, argc, argv);
+        QCoreApplication::exit(result);
+    });
+    QApplication::exec();
+    return result;
+}
 
 Setup setupOfRun()
 {
@@ -102,14 +169,12 @@ bool Warnings::harmless(const QString& message)
 {
     // Qt's own messages that say nothing about the program here, each with its reason.
     static const QRegularExpression known[] = {
-        // Mesa's software GL under Xvfb offers no swap control.
-        QRegularExpression(QStringLiteral("^QXcbIntegration: Cannot create platform offscreen surface")),
         // A session bus is not always there in CI; the program does not use one.
         QRegularExpression(QStringLiteral("^QDBusConnection: session D-Bus connection")),
-        // The offscreen platform sizes the file dialog's window without the hints of its layout.
-        QRegularExpression(QStringLiteral("^This plugin does not support propagateSizeHints\\(\\)")),
-        // QtTest's own notes on its event loop.
-        QRegularExpression(QStringLiteral("^QTest::qWait")),
+        // The offscreen platform sizes the file dialog's window without the hints of its layout,
+        // and neither raises it nor lets its name completion's popup grab the keyboard.
+        QRegularExpression(
+            QStringLiteral("^This plugin does not support (propagateSizeHints|raise|grabbing the keyboard)\\(?\\)?$")),
     };
     for (const QRegularExpression& pattern : known) {
         if (pattern.match(message).hasMatch())
@@ -138,6 +203,8 @@ Program::Program(Setup setup)
 }
 
 Program::~Program() { stop(); }
+
+bool Program::running() const { return m_app && !m_app->startup()->endRequested(); }
 
 DbMan* Program::db() const { return m_app ? DbMan::getInstance() : nullptr; }
 
@@ -183,7 +250,16 @@ bool Program::start()
     if (m_setup == Setup::Client && !startCore())
         return false;
     AppStartup::setIdentity();
+    // As main and the start-up do: this program holds the data root's single instance, and a
+    // later start hands its files to the program's own hand-over.
+    if (WinUtils::isAlreadyRunning()) {
+        m_error = QStringLiteral("another program holds the data root");
+        return false;
+    }
     m_app = new AppCore;
+    auto* outside = new OutsideFiles(*m_app, {});
+    WinUtils::setFileReceiver([outside](const QString& file) { outside->handOver({ file }); });
+    WinUtils::listenForRaise([app = m_app] { app->startup()->raiseWindow(); });
     if (!m_app->startup()->startUp()) {
         m_error = QStringLiteral("the start-up failed");
         return false;
@@ -216,7 +292,8 @@ bool Program::start()
         closeNotifications();
     window()->requestActivate();
     settle(500);
-    return true;
+    // The ordinary start logs nothing at WARNING or above.
+    return startedCleanly();
 }
 
 void Program::closeNotifications()
@@ -234,6 +311,7 @@ void Program::stop()
         m_app->startup()->exitApp();
         m_app->startup()->shutDown();
         m_app = nullptr;
+        WinUtils::releaseInstance();
     }
     m_wire.reset();
     m_core.reset();
@@ -363,6 +441,12 @@ bool Program::click(QQuickItem* item)
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     if (!QRect(QPoint(0, 0), window()->size()).contains(centre))
         return false;
+    // A click into a window activates it on a desktop (after a dialog of another window, say);
+    // the offscreen platform has no window manager to do that.
+    if (!window()->isActive()) {
+        window()->requestActivate();
+        (void)QTest::qWaitForWindowActive(window(), 1000);
+    }
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
     settle(150);
     return true;
@@ -397,6 +481,19 @@ void Program::type(const QString& text)
         QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     settle(50);
+}
+
+bool Program::fillField(const QString& rowTagOrTitle, const QString& text)
+{
+    QQuickItem* found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = row(rowTagOrTitle)) != nullptr; }, slideMs))
+        return false;
+    QQuickItem* field = findIn(found, QStringLiteral("cellInputField"));
+    if (!field || !click(field) || !QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000))
+        return false;
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(text);
+    return field->property("text").toString() == text;
 }
 
 void Program::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -550,6 +647,21 @@ QStringList Program::wire(const QString& topicPart) const
     return found;
 }
 
+QJsonValue Program::coreStatus(const QString& place) const
+{
+    QJsonValue last = QJsonValue::Undefined;
+    if (!m_wire)
+        return last;
+    for (const auto& message : m_wire->messages()) {
+        if (!message.topic.contains(QLatin1String("status/")) || !message.topic.endsWith(place))
+            continue;
+        // The payload is the topic protocol's envelope: the value under "d".
+        const QJsonValue value = QJsonDocument::fromJson(message.payload).object().value(QLatin1String("d"));
+        last = value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
+    }
+    return last;
+}
+
 QString Program::logText()
 {
     QFile file(utility::logs::classlogs::getInstance()->currentFilePath());
@@ -575,22 +687,17 @@ bool Program::openRow(const QString& tagOrTitle, int ms)
     QElapsedTimer waited;
     waited.start();
     QQuickItem* before = currentPage();
-    while (waited.elapsed() < ms) {
-        QQuickItem* found = nullptr;
-        // Rows of a page that still slides in lie over the runtime view, where a tap closes the
-        // settings: the tap waits until the stack has settled.
-        QQuickItem* stack = find(QStringLiteral("prefStack"));
-        if (!QTest::qWaitFor(
-                [&] {
-                    return (!stack || !stack->property("busy").toBool()) && (found = row(tagOrTitle)) != nullptr;
-                },
-                int(ms - waited.elapsed())))
-            return false;
-        click(found);
-        if (QTest::qWaitFor([&] { return currentPage() != before; }, 1500))
-            return true;
-    }
-    return false;
+    QQuickItem* found = nullptr;
+    // Rows of a page that still slides in lie over the runtime view, where a tap closes the
+    // settings: the tap waits until the stack has settled, as a user waits to see the page.
+    QQuickItem* stack = find(QStringLiteral("prefStack"));
+    if (!QTest::qWaitFor(
+            [&] { return (!stack || !stack->property("busy").toBool()) && (found = row(tagOrTitle)) != nullptr; },
+            ms))
+        return false;
+    if (!click(found))
+        return false;
+    return QTest::qWaitFor([&] { return currentPage() != before; }, int(qMax<qint64>(1000, ms - waited.elapsed())));
 }
 
 bool Program::openSettingsMain()
@@ -631,6 +738,15 @@ bool Suite::startProgram()
     return m_program.start();
 }
 
+bool Program::startedCleanly()
+{
+    const QStringList logged = takeLogProblems();
+    if (logged.isEmpty())
+        return true;
+    m_error = QStringLiteral("the start logged:\n") + logged.join(QLatin1Char('\n'));
+    return false;
+}
+
 void Suite::stopProgram()
 {
     m_program.stop();
@@ -639,13 +755,31 @@ void Suite::stopProgram()
 
 void Suite::endTest()
 {
+    QStringList faults;
+    if (!m_program.running())
+        faults << QStringLiteral("the program has ended");
     const QStringList lines = m_program.endOfTest(m_warnings);
-    // Each answer takes the box down; a few at most stand one on the other.
-    for (int i = 0; i < 5 && m_program.dialogShown(); ++i)
-        m_program.answerDialog(true);
-    m_program.closeSettings();
     if (!lines.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'))));
+        faults << QStringLiteral("warnings:\n") + lines.join(QLatin1Char('\n'));
+    const QStringList logged = m_program.takeLogProblems();
+    if (!logged.isEmpty())
+        faults << QStringLiteral("log lines:\n") + logged.join(QLatin1Char('\n'));
+    // What a test leaves open is a fault; it is answered No (or Cancel), never Yes, so that the
+    // next test does not start on what the question would have done.
+    if (Program::shownFileDialog()) {
+        faults << QStringLiteral("a file dialog was left open");
+        Program::cancelFileDialog();
+    }
+    for (int i = 0; i < 5 && m_program.dialogShown(); ++i) {
+        faults << QStringLiteral("a dialog was left open: %1").arg(m_program.dialogText());
+        if (!m_program.answerDialog(false))
+            m_program.answerDialog(true);
+    }
+    m_program.closeSettings();
+    // The log lines of the clean-up belong to no test.
+    m_program.takeLogProblems();
+    if (!faults.isEmpty() && !QTest::currentTestFailed())
+        QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 bool Program::startBrokerAndCore()
@@ -683,12 +817,64 @@ QFileDialog* Program::shownFileDialog()
 
 bool Program::answerFileDialog(const QString& file)
 {
-    QFileDialog* dialog = nullptr;
-    if (!QTest::qWaitFor([&] { return (dialog = shownFileDialog()) != nullptr; }, 10000))
+    QFileDialog* dialog = waitForFileDialog();
+    if (!dialog)
         return false;
-    dialog->hide();
-    emit dialog->fileSelected(file);
-    return true;
+    QLineEdit* name = fileNameField(dialog);
+    QAbstractButton* accept = acceptButton(dialog);
+    if (!name || !accept)
+        return false;
+    // Into the name field, over the name the dialog proposes.
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, file);
+    settle(300);
+    // The name completion's list, open over the dialog, would take the click: it is closed as a
+    // user closes it, with Escape while it has the keys.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup, Qt::Key_Escape);
+        settle(200);
+    }
+    if (!accept->isEnabled())
+        return false;
+    QTest::mouseClick(accept, Qt::LeftButton);
+    settle(300);
+    return !shownFileDialog();
+}
+
+bool Program::cancelFileDialog()
+{
+    QFileDialog* dialog = waitForFileDialog();
+    if (!dialog)
+        return false;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    settle(300);
+    return !shownFileDialog();
+}
+
+QStringList Program::takeLogProblems()
+{
+    QStringList problems;
+    QFile file(utility::logs::classlogs::getInstance()->currentFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return problems;
+    // A rotated or emptied log starts again from its beginning.
+    if (file.size() < m_logRead)
+        m_logRead = 0;
+    file.seek(m_logRead);
+    static const QRegularExpression problem(QStringLiteral("^\\S+ \\[(WARNING|ERROR|FATAL|EXCEPTION)\\] (.*)$"));
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.readLine();
+        if (!bytes.endsWith('\n'))
+            break;
+        m_logRead += bytes.size();
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        const QRegularExpressionMatch match = problem.match(line);
+        if (match.hasMatch() && !ordinaryLogLine(match.captured(2)))
+            problems << line;
+    }
+    return problems;
 }
 
 } // namespace acceptance

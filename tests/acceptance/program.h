@@ -74,6 +74,9 @@ public:
     QString error() const { return m_error; }
 
     Setup setup() const { return m_setup; }
+    // The program still runs: nothing has ended it (a closed window, a dialog of its own that
+    // took it down, a termination request).
+    bool running() const;
     AppCore* app() const { return m_app; }
     DbMan* db() const;
     QQuickWindow* window() const;
@@ -103,6 +106,9 @@ public:
     bool click(QQuickItem* item);
     bool click(const QString& objectName);
     void type(const QString& text);
+    // The input field of the settings row with that tag (or title), clicked as a user clicks into
+    // it, its text selected with Ctrl+A and replaced by the text typed.
+    bool fillField(const QString& rowTagOrTitle, const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Keys in the PIN lock and Enter.
@@ -123,6 +129,10 @@ public:
     QJsonObject savedProject() const;
     // Client: what crossed the broker since the start, topic and payload.
     QStringList wire(const QString& topicPart) const;
+    // Client: what the core last published on its status topic that ends with `place`
+    // ("persistent/elements/objects_list/12"), as JSON; undefined when it published nothing there,
+    // null for a deletion.
+    QJsonValue coreStatus(const QString& place) const;
     netmantest::CoreProcess* core() const { return m_core.get(); }
 
     // A picture of the window, for looking at a failure.
@@ -140,8 +150,7 @@ public:
     static QString logText();
     // The shown row (table cell) of the settings whose tag or title is that text, or null.
     QQuickItem* row(const QString& tagOrTitle) const;
-    // Taps that row and waits until another settings page shows. A list that rebuilds its rows
-    // right then (a login changes what it shows) drops the tap: it is tapped again, as a user would.
+    // Taps that row once, when the settings stand still, and waits until another page shows.
     bool openRow(const QString& tagOrTitle, int ms = 10000);
     // Whether the current settings page is the preference window's page of that property.
     bool showingPage(const char* pageProperty) const;
@@ -160,18 +169,27 @@ public:
     bool writePairingFile(const QString& deviceIndex) const;
     // The platform's file dialog while it shows, or null.
     static QFileDialog* shownFileDialog();
-    // Waits for the platform's file dialog and answers it with the file, as it reports a file
-    // chosen when it closes (the platform may draw it itself). False when none opened.
+    // Waits for the platform's file dialog and answers it as a user does: the file typed into
+    // its name field, then its accept button. False when none opened or it stayed open.
     static bool answerFileDialog(const QString& file);
+    // The same dialog cancelled with Escape.
+    static bool cancelFileDialog();
+    // The program's own log lines at WARNING and above since the last call, but for the
+    // ordinary ones.
+    QStringList takeLogProblems();
 
 private:
     Setup m_setup;
     QTemporaryDir m_home;
     // The broker, the test core and the device files that point at them.
     bool startCore();
+    // False, with the lines in error(), when the start logged a problem.
+    bool startedCleanly();
 
     QString m_error;
     AppCore* m_app = nullptr;
+    // How far the log has been read for its problems.
+    qint64 m_logRead = 0;
     std::unique_ptr<testsupport::MosquittoBroker> m_broker;
     std::unique_ptr<netmantest::CoreProcess> m_core;
     std::unique_ptr<testsupport::MosquittoSubscriber> m_wire;
@@ -207,6 +225,10 @@ protected:
     Warnings m_warnings;
 };
 
+// Runs the test inside the application's event loop, as main runs the program: Qt reports a
+// closed last window only from there, and the program ends on it.
+int execTest(QObject* test, int argc, char* argv[]);
+
 // The main of an acceptance executable: the data root prepared before the
 // application object exists, then the test, which takes the program.
 template <typename Test>
@@ -220,7 +242,7 @@ int runAcceptance(int argc, char* argv[])
     AppStartup::setIdentity();
     QApplication application(argc, argv);
     Test test(program);
-    return QTest::qExec(&test, argc, argv);
+    return execTest(&test, argc, argv);
 }
 
 } // namespace acceptance

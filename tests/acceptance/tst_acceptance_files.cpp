@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QProcess>
 #include <QtTest>
 
 using acceptance::Program;
@@ -54,11 +55,32 @@ private slots:
         QVERIFY(m_folder.isValid());
     }
 
-    void cleanup()
+    // Cancel in either dialog: no file, no change, and the program goes on.
+    void cancelledDialogChangesNothing_data()
     {
-        if (QFileDialog* dialog = Program::shownFileDialog())
-            dialog->reject();
-        endTest();
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("export") << QStringLiteral("Export");
+        QTest::newRow("import") << QStringLiteral("Import");
+    }
+
+    void cancelledDialogChangesNothing()
+    {
+        QFETCH(QString, entry);
+        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+        const QStringList before = elementNames();
+        QVERIFY(openExportImportPage());
+        QVERIFY(clickRow(entry));
+        QVERIFY(Program::cancelFileDialog());
+        m_program.settle(1000);
+        QVERIFY2(m_program.running(), "cancelling the file dialog ended the program");
+        QVERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(elementNames(), before);
+        // The page still answers: the dialog opens again.
+        QVERIFY(clickRow(entry));
+        QVERIFY(Program::cancelFileDialog());
+        QVERIFY(m_program.running());
     }
 
     // A file that is no project file: a clear error, the log says why, nothing changes.
@@ -92,28 +114,29 @@ private slots:
         QCOMPARE(elementNames(), before);
         QCOMPARE(m_program.savedProject(), saved);
         QVERIFY(Program::logText().contains(QStringLiteral("Import of \"%1\" failed").arg(file)));
-        // The program's own message on a foreign file is expected here, and only that.
+        // The program's own words on a foreign file are expected here, and only those.
         for (const QString& line : m_warnings.take())
             QVERIFY2(line.contains(QLatin1String("Incompatible signing identity in backup file")), qPrintable(line));
+        for (const QString& line : m_program.takeLogProblems())
+            QVERIFY2(line.contains(QStringLiteral("Import of \"%1\" failed").arg(file))
+                    || line.contains(QLatin1String("too short for a project file")),
+                qPrintable(line));
     }
 
-    // Export writes the file; importing it back shows the loading screen, then "done", and logs both.
+    // Export writes the file; a room added after it is gone again once the file is imported back,
+    // with the loading screen while it is read, then "done", and both logged.
     void exportAndImportBack()
     {
         const QStringList before = elementNames();
         const QString file = m_folder.filePath(QStringLiteral("project.tvd"));
-        QVERIFY(openExportImportPage());
-        QVERIFY(chooseFile(QStringLiteral("Export"), file));
-        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(file).size() > 0, qPrintable(QDir(m_folder.path()).entryList().join(QLatin1Char(','))), answerMs);
-        QTRY_VERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
-        QVERIFY2(!m_program.dialogShown() || m_program.dialogText().contains(QLatin1String("Export done")),
-            qPrintable(m_program.dialogText()));
-        // The hint on the panel's software version may follow an export; the user closes it.
-        if (QObject* hint = m_program.window()->findChild<QObject*>(QStringLiteral("exportUpdateHint"))) {
-            QMetaObject::invokeMethod(hint, "close");
-            m_program.settle(500);
-        }
+        QVERIFY(exportTo(file));
 
+        addRoom(QStringLiteral("Nach dem Export"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(elementNames().contains(QStringLiteral("Nach dem Export")));
+
+        QVERIFY(openExportImportPage());
         QVERIFY(chooseFile(QStringLiteral("Import"), file));
         // The loading screen is up when the file dialog has closed, before the file is read: it can show.
         QVERIFY(m_loadingShown);
@@ -122,6 +145,8 @@ private slots:
         QTRY_VERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
         QVERIFY(m_program.answerDialog());
         QTRY_COMPARE_WITH_TIMEOUT(elementNames(), before, answerMs);
+        if (m_program.setup() == Setup::Offline)
+            QTRY_VERIFY_WITH_TIMEOUT(!savedNames().contains(QStringLiteral("Nach dem Export")), answerMs);
         const QString log = Program::logText();
         QVERIFY2(log.contains(QStringLiteral("Import of \"%1\" started").arg(file)), qPrintable(log.right(2000)));
         QVERIFY2(log.contains(QStringLiteral("Import of \"%1\" done").arg(file)), qPrintable(log.right(2000)));
@@ -133,16 +158,8 @@ private slots:
     {
         waitUntilShown();
         const QString file = m_folder.filePath(QStringLiteral("again.tvd"));
+        QVERIFY(exportTo(file));
         QVERIFY(openExportImportPage());
-        QVERIFY(chooseFile(QStringLiteral("Export"), file));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, answerMs);
-        QTRY_VERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
-        if (m_program.dialogShown())
-            QVERIFY(m_program.answerDialog());
-        if (QObject* hint = m_program.window()->findChild<QObject*>(QStringLiteral("exportUpdateHint"))) {
-            QMetaObject::invokeMethod(hint, "close");
-            m_program.settle(500);
-        }
         QVERIFY(chooseFile(QStringLiteral("Import"), file));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
         QVERIFY2(m_program.dialogText().contains(QLatin1String("Import done")), qPrintable(m_program.dialogText()));
@@ -159,6 +176,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigMain"), 5000);
         QVERIFY(clickRow(QStringLiteral("Export/Import")));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigExportImport"), 5000);
+    }
+
+    // A project file handed over by a second start of the program: the running one asks first,
+    // naming the file. No keeps the project; Yes imports it with the progress and outcome of the
+    // import page. Demo mode has no device in use and refuses the file with a message.
+    void handedOverProjectAsksFirst()
+    {
+        waitUntilShown();
+        const QString exported = m_folder.filePath(QStringLiteral("handed.tvd"));
+        QVERIFY(exportTo(exported));
+        QVERIFY(m_program.closeSettings());
+        addRoom(QStringLiteral("Vor der Übergabe"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_program.closeSettings());
+        const QStringList changed = elementNames();
+        const QJsonObject saved = m_program.savedProject();
+
+        QVERIFY(handOver(exported));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
+        QVERIFY2(m_program.running(), "the hand-over ended the program");
+        if (m_program.setup() == Setup::Demo) {
+            QVERIFY2(m_program.dialogText().contains(QLatin1String("without selected device")),
+                qPrintable(m_program.dialogText()));
+            QVERIFY(m_program.answerDialog());
+            m_program.settle(1000);
+            QCOMPARE(elementNames(), changed);
+            for (const QString& line : m_warnings.take())
+                QVERIFY2(line.contains(QLatin1String("refused")) || line.contains(QLatin1String("did not run"))
+                        || line.contains(QLatin1String("without selected device")),
+                    qPrintable(line));
+            m_program.takeLogProblems();
+            return;
+        }
+        QVERIFY2(m_program.dialogText().contains(QDir::toNativeSeparators(exported)), qPrintable(m_program.dialogText()));
+        QVERIFY2(m_program.dialogText().contains(QLatin1String("replaces the open project")),
+            qPrintable(m_program.dialogText()));
+        QVERIFY(m_program.answerDialog(false));
+        m_program.settle(1500);
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        QCOMPARE(elementNames(), changed);
+        QCOMPARE(m_program.savedProject(), saved);
+        QVERIFY(Program::logText().contains(
+            QStringLiteral("\"%1\": the user kept the open project; nothing changed").arg(exported)));
+
+        QVERIFY(handOver(exported));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
+        QVERIFY(m_program.answerDialog(true));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.window()->property("loadingScreenVisible").toBool()
+                || m_program.dialogText().contains(QLatin1String("Import done")),
+            answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogText().contains(QLatin1String("Import done")), answerMs);
+        QVERIFY(m_program.answerDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!elementNames().contains(QStringLiteral("Vor der Übergabe")), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!savedNames().contains(QStringLiteral("Vor der Übergabe")), answerMs);
+        const QString log = Program::logText();
+        QVERIFY2(log.contains(QStringLiteral("A second start handed over \"%1\"").arg(exported)), qPrintable(log.right(2000)));
+        QVERIFY2(log.contains(QStringLiteral("\"%1\": the user agreed to replace the open project").arg(exported)),
+            qPrintable(log.right(2000)));
+        waitUntilShown();
     }
 
 private:
@@ -213,14 +290,78 @@ private:
         return true;
     }
 
-    // The entry opens the platform's file dialog; the user picks the file and it closes.
+    // The entry opens the platform's file dialog; the user types the file's name and accepts it.
+    // The program is still there when the dialog has closed.
     bool chooseFile(const QString& entry, const QString& file)
     {
         if (!clickRow(entry) || !Program::answerFileDialog(file))
             return false;
         m_loadingShown = m_program.window()->property("loadingScreenVisible").toBool();
-        m_program.settle(50);
-        return !Program::shownFileDialog();
+        m_program.settle(300);
+        return m_program.running() && !Program::shownFileDialog();
+    }
+
+    // Export into that file, the hint that may follow it closed as the user closes it.
+    bool exportTo(const QString& file)
+    {
+        if (!openExportImportPage() || !chooseFile(QStringLiteral("Export"), file))
+            return false;
+        if (!QTest::qWaitFor([&] { return QFileInfo(file).size() > 0
+                    && !m_program.window()->property("loadingScreenVisible").toBool(); }, answerMs))
+            return false;
+        m_program.settle(500);
+        if (m_program.dialogShown() && !m_program.answerDialog())
+            return false;
+        if (QQuickItem* close = m_program.find(QStringLiteral("disclaimerConfirm")))
+            m_program.click(close);
+        m_program.settle(300);
+        return m_program.running();
+    }
+
+    // Home "+", a name, save: a new room, as a user adds one.
+    void addRoom(const QString& name)
+    {
+        QVERIFY(m_program.openSettingsAsAdmin());
+        QVERIFY(m_program.closeSettings());
+        QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
+        m_program.waitStill(m_program.prefWindow());
+        QVERIFY(m_program.fillField(QStringLiteral("roomDetailName"), name));
+        QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
+        QTRY_VERIFY_WITH_TIMEOUT(elementNames().contains(name), answerMs);
+        if (m_program.setup() == Setup::Offline)
+            QTRY_VERIFY_WITH_TIMEOUT(savedNames().contains(name), answerMs);
+    }
+
+    // The names of the elements in the saved local project.
+    QStringList savedNames() const
+    {
+        QStringList names;
+        const QJsonObject elements
+            = m_program.savedProject().value("elements").toObject().value("objects_list").toObject();
+        for (auto it = elements.begin(); it != elements.end(); ++it)
+            names << it->toObject().value("name").toString();
+        return names;
+    }
+
+    // A second start of the program with the file, as a file manager starts it: it hands the
+    // file to this one and ends.
+    bool handOver(const QString& file)
+    {
+        QProcess second;
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(QStringLiteral(TAVODESK_PROGRAM), { file });
+        if (!second.waitForStarted(5000))
+            return false;
+        // This program answers the hand-over on its event loop while the second one waits.
+        if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, answerMs))
+            return false;
+        const QString output = QString::fromUtf8(second.readAll());
+        if (second.exitCode() != 0 || !output.contains(QLatin1String("to the running instance"))) {
+            qWarning().noquote() << "second start:" << second.exitCode() << output;
+            return false;
+        }
+        return true;
     }
 
     QTemporaryDir m_folder;

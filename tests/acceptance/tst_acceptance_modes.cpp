@@ -138,13 +138,8 @@ private:
         QSignalSpy status(m_program.app(), &AppCore::appGuiStatusChanged);
         if (!m_program.click(knob))
             return QStringLiteral("the switch cannot be clicked");
-        // The offscreen platform does not always bring the click to the switch's own area (the
-        // row's press handling takes it); then the switch gets what that area would have told it.
-        if (!QTest::qWaitFor([&] { return m_program.db()->user_pref()->getDemo_mode() == on; }, 2000)) {
-            QMetaObject::invokeMethod(row, "_userSwitch", Q_ARG(QVariant, on));
-            if (!QTest::qWaitFor([&] { return m_program.db()->user_pref()->getDemo_mode() == on; }, 2000))
-                return QStringLiteral("the click did not switch demo mode");
-        }
+        if (!QTest::qWaitFor([&] { return m_program.db()->user_pref()->getDemo_mode() == on; }, 4000))
+            return QStringLiteral("the click did not switch demo mode");
         const bool reloaded = QTest::qWaitFor(
             [&] {
                 for (const QList<QVariant>& report : qAsConst(status)) {

@@ -21,6 +21,14 @@ using Element = database::persistent::objects::ps_object_element_t;
 
 namespace {
 
+QString topicsOf(const QStringList& lines)
+{
+    QStringList topics;
+    for (const QString& line : lines)
+        topics << line.left(line.indexOf(QLatin1Char(' '))) + QStringLiteral(" ") + line.mid(line.indexOf(QLatin1Char(' ')) + 1).left(80);
+    return topics.join(QLatin1Char('\n'));
+}
+
 constexpr int answerMs = 12000;
 
 // The key of the element of that name, or empty.
@@ -66,10 +74,7 @@ private slots:
         QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
         m_program.waitStill(m_program.prefWindow());
-        // The editor focuses its name field once it has slid in; on a busy machine that comes late.
-        QVERIFY(QMetaObject::invokeMethod(m_program.currentPage(), "_focusName"));
-        m_program.settle(200);
-        m_program.type(QStringLiteral("B\u00fcro Test"));
+        QVERIFY(m_program.fillField(QStringLiteral("roomDetailName"), QStringLiteral("B\u00fcro Test")));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
         QString key;
         QTRY_VERIFY_WITH_TIMEOUT(!(key = elementNamed(QStringLiteral("B\u00fcro Test"))).isEmpty(), answerMs);
@@ -78,17 +83,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(key), answerMs);
         checkLasting(key, QStringLiteral("B\u00fcro Test"));
 
+        // A room's menu: settings, copy, delete. Its settings: the same editor, the name replaced.
         QVERIFY(m_program.closeSettings());
         QVERIFY(m_program.openTileMenu(key));
-        // A room's menu: settings, copy, delete.
+        QVERIFY(m_program.click(QStringLiteral("contextMenuEntry0")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
+        m_program.waitStill(m_program.prefWindow());
+        QVERIFY(m_program.fillField(QStringLiteral("roomDetailName"), QStringLiteral("Werkstatt")));
+        QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
+        QTRY_COMPARE_WITH_TIMEOUT(elementNamed(QStringLiteral("Werkstatt")), key, answerMs);
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        checkLasting(key, QStringLiteral("Werkstatt"));
+
+        QVERIFY(m_program.closeSettings());
+        QVERIFY(m_program.openTileMenu(key));
         QVERIFY(m_program.click(QStringLiteral("contextMenuEntry2")));
-        QTRY_VERIFY_WITH_TIMEOUT(elementNamed(QStringLiteral("B\u00fcro Test")).isEmpty(), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(elementNamed(QStringLiteral("Werkstatt")).isEmpty(), answerMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.tileOf(key), answerMs);
         checkLasting(key, QString());
     }
 
 private:
-    // Where the change lasts: the saved local project offline, the core's requests in client mode.
+    // The core's copy of the element after its last change: the name, or gone for an empty name.
+    bool coreHolds(const QString& key, const QString& name) const
+    {
+        const QJsonValue status = m_program.coreStatus(QStringLiteral("persistent/elements/objects_list/") + key);
+        if (name.isEmpty())
+            return status.isNull();
+        return status.toObject().value("name").toString() == name;
+    }
+
+    // Where the change lasts: the saved local project offline, the core's own copy in client mode.
     void checkLasting(const QString& key, const QString& name)
     {
         switch (m_program.setup()) {
@@ -98,7 +123,8 @@ private:
             QTRY_COMPARE_WITH_TIMEOUT(savedElement(m_program.savedProject(), key).value("name").toString(), name, answerMs);
             return;
         case Setup::Client:
-            QTRY_VERIFY_WITH_TIMEOUT(!m_program.wire("request/DB/persistent/elements/objects_list/" + key).isEmpty(), answerMs);
+            // The core's own copy: its answer to a read of the element after the change.
+            QTRY_VERIFY2_WITH_TIMEOUT(coreHolds(key, name), qPrintable(topicsOf(m_program.wire("status/"))), answerMs);
             return;
         }
     }
