@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -11,9 +12,12 @@
 
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +53,56 @@ std::function<void(const QString&)>& fileReceiver()
 
 constexpr int raiseWaitMs = 2000;
 
+// Whether path is a folder (not a link to one) of this user.
+bool ownFolder(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid();
+}
+
+// Makes path a folder that only this user may enter: made when missing, its
+// access narrowed when others may enter it. False, with *problem, when it is
+// a link, no folder or another user's: nothing of it is then trusted.
+bool makePrivateFolder(const QString& path, QString* problem)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("cannot make %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        *problem = QStringLiteral("%1 is no folder").arg(path);
+        return false;
+    }
+    if (info.st_uid != ::geteuid()) {
+        *problem = QStringLiteral("%1 belongs to another user").arg(path);
+        return false;
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(native.constData(), S_IRWXU) != 0) {
+        *problem = QStringLiteral("cannot close %1 to other users: %2")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+enum class SocketState
+{
+    Missing,
+    Own,
+    Foreign, // not a socket of this user: neither removed, nor spoken to
+};
+
+SocketState socketState(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT ? SocketState::Missing : SocketState::Foreign;
+    return S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid() ? SocketState::Own : SocketState::Foreign;
+}
+
 // One request a line: "raise", or "open " and a percent-encoded path (a path
 // may hold any character, a line break too).
 const QByteArray openRequest = QByteArrayLiteral("open ");
@@ -69,8 +123,19 @@ void requestRaise()
 {
     auto send = [] {
         const QStringList& files = handOverFiles();
+        // Only a socket of this user, in this user's own folder, gets the paths.
+        QString problem;
+        const QString path = WinUtils::serverName(&problem);
+        if (!path.isEmpty() && socketState(path) != SocketState::Own)
+            problem = QStringLiteral("%1 is no socket of this user").arg(path);
+        if (!problem.isEmpty()) {
+            for (const QString& file : files)
+                qWarning("Could not hand \"%s\" to the running instance: %s", qPrintable(file), qPrintable(problem));
+            qWarning("Could not ask the running instance to raise its window: %s", qPrintable(problem));
+            return;
+        }
         QLocalSocket socket;
-        socket.connectToServer(WinUtils::serverName());
+        socket.connectToServer(path);
         QByteArray requests;
         for (const QString& file : files)
             requests += openRequest + file.toUtf8().toPercentEncoding() + '\n';
@@ -117,10 +182,26 @@ QString WinUtils::lockFilePath()
     return dataRoot() + QStringLiteral("/tavodesk.lock");
 }
 
-QString WinUtils::serverName()
+QString WinUtils::socketFolder(QString* problem)
 {
+    QString ignored;
+    QString& why = problem ? *problem : ignored;
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    const bool useRuntime = QDir::isAbsolutePath(runtime) && ownFolder(runtime);
+    if (!useRuntime)
+        QDir().mkpath(dataRoot());
+    const QString folder
+        = useRuntime ? QDir(runtime).filePath(QStringLiteral("Tavodesk")) : QDir(dataRoot()).filePath(QStringLiteral("run"));
+    return makePrivateFolder(folder, &why) ? folder : QString();
+}
+
+QString WinUtils::serverName(QString* problem)
+{
+    // Several data roots of one user share the runtime folder.
     const QByteArray hash = QCryptographicHash::hash(dataRoot().toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QStringLiteral("tavodesk-%1").arg(QString::fromLatin1(hash.left(16)));
+    const QString folder = socketFolder(problem);
+    const QString name = QStringLiteral("instance-%1").arg(QString::fromLatin1(hash.left(16)));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
 bool WinUtils::isAlreadyRunning()
@@ -164,10 +245,19 @@ bool WinUtils::listenForRaise(std::function<void()> raise)
 {
     if (raiseServer())
         return true;
+    QString problem;
+    const QString path = serverName(&problem);
+    if (!path.isEmpty() && socketState(path) == SocketState::Foreign)
+        problem = QStringLiteral("%1 is no socket of this user").arg(path);
+    if (!problem.isEmpty()) {
+        qWarning("Cannot listen for later starts: %s", qPrintable(problem));
+        return false;
+    }
     auto* server = new QLocalServer(QCoreApplication::instance());
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(serverName());
-    if (!server->listen(serverName())) {
+    // A socket of ours is left only by a start that is gone: the lock is ours now.
+    QLocalServer::removeServer(path);
+    if (!server->listen(path)) {
         qWarning("Cannot listen for later starts: %s", qPrintable(server->errorString()));
         delete server;
         return false;

@@ -6,7 +6,10 @@
 // One instance per data root: the first start holds a lock file there and
 // listens on a local socket; a second start finds the lock held, hands the
 // first over that socket the files it was given, asks it to raise its window,
-// and ends.
+// and ends. The socket lies in a folder that only this user may enter, in the
+// user's runtime folder (XDG_RUNTIME_DIR) or else in the data root: a socket
+// in a shared folder could be taken first by another user, who would then be
+// handed the paths of the files this user opens.
 
 #include "appcore_global.h"
 
@@ -49,7 +52,14 @@ public:
     // Gives up the lock and the socket (tests run several starts in one process).
     static void releaseInstance();
 
-    // Where the lock lies and the socket's name, both derived from the data root.
+    // Where the lock lies, in the data root.
     static QString lockFilePath();
-    static QString serverName();
+    // The socket's full path: in socketFolder(), named after the data root;
+    // empty when that folder cannot be trusted (*problem says why).
+    static QString serverName(QString* problem = nullptr);
+    // The folder of the socket: "Tavodesk" in XDG_RUNTIME_DIR when that is a
+    // folder of this user, else "run" in the data root. Made when missing,
+    // with this user's access only; empty when it is no such folder (a link,
+    // or someone else's), with *problem saying why.
+    static QString socketFolder(QString* problem = nullptr);
 };

@@ -1,6 +1,7 @@
 // tavodesk-testcore: a stand-in core for end-to-end tests. See README.md.
 
 #include "databasehook.h"
+#include "pairingfile.h"
 #include "testcore.h"
 #include "testcoreoptions.h"
 
@@ -87,6 +88,17 @@ int main(int argc, char* argv[])
         hook = std::move(database);
     } else {
         hook = std::make_unique<testcore::echohook_t>(options.echo);
+    }
+
+    // The pairing a client would get from the panel, so that the program can be pointed at
+    // this core without the panel's pairing service.
+    if (!options.pairKey.isEmpty()) {
+        const QString written = testcore::writePairingFile(options, &error);
+        if (written.isEmpty()) {
+            QTextStream(stderr) << "tavodesk-testcore: cannot write the pairing: " << error << "\n";
+            return 2;
+        }
+        QTextStream(stdout) << "paired " << options.pairKey << " " << written << "\n";
     }
 
     testcore::testcore_t core(options, std::move(hook));

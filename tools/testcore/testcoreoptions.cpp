@@ -1,5 +1,7 @@
 #include "testcoreoptions.h"
 
+#include "pairingfile.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
@@ -108,8 +110,16 @@ parse_t parseOptions(const QStringList& arguments, options_t* options, QString* 
     const QCommandLineOption logLevel(QStringLiteral("log-level"),
         QStringLiteral("Library log lines up to this level, 0 fatal to 6 full (2)."), QStringLiteral("level"),
         QString::number(options->logLevel));
+    const QCommandLineOption pair(QStringLiteral("pair"),
+        QStringLiteral("Writes the pairing file for the program's device with this key (its folder "
+                       "name under conf/),\nwith this core's broker, installation and credentials; "
+                       "needs --user and --password-file."),
+        QStringLiteral("key"));
+    const QCommandLineOption dataFolder(QStringLiteral("data-folder"),
+        QStringLiteral("The program's data folder for --pair (%1).").arg(defaultDataFolder()),
+        QStringLiteral("folder"));
     parser.addOptions({ help, host, port, installation, id, user, passwordFile, caFile, echo, project, demo,
-        exitAfterRequests, exitAfter, logLevel });
+        exitAfterRequests, exitAfter, logLevel, pair, dataFolder });
     *helpText = parser.helpText();
 
     if (!parser.parse(arguments)) {
@@ -196,6 +206,29 @@ parse_t parseOptions(const QStringList& arguments, options_t* options, QString* 
     }
     if (!readNumber(parser.value(logLevel), 0, 6, &read.logLevel)) {
         *error = QStringLiteral("--log-level must be a number from 0 to 6");
+        return parse_t::error;
+    }
+    if (parser.isSet(pair)) {
+        read.pairKey = parser.value(pair);
+        if (!isDeviceKey(read.pairKey)) {
+            *error = QStringLiteral("--pair needs a device key of decimal digits, not \"%1\"").arg(read.pairKey);
+            return parse_t::error;
+        }
+        // The program connects with a pairing only when it names a user and a password; a
+        // broker that lets anyone in accepts any.
+        if (read.user.isEmpty() || read.password.isEmpty()) {
+            *error = QStringLiteral("--pair needs --user and --password-file: the program connects only "
+                                    "with a user name and a password");
+            return parse_t::error;
+        }
+        const QString folder = parser.isSet(dataFolder) ? parser.value(dataFolder) : defaultDataFolder();
+        if (folder.trimmed().isEmpty()) {
+            *error = QStringLiteral("--data-folder is empty");
+            return parse_t::error;
+        }
+        read.dataFolder = QFileInfo(folder).absoluteFilePath();
+    } else if (parser.isSet(dataFolder)) {
+        *error = QStringLiteral("--data-folder needs --pair");
         return parse_t::error;
     }
     *options = read;

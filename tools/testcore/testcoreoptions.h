@@ -22,6 +22,8 @@ struct options_t
     int exitAfterRequests = 0; // 0: no limit
     int exitAfterSeconds = 0; // 0: no limit
     int logLevel = 2; // the library's log lines on standard error and output
+    QString pairKey; // a device key of the program: its pairing file is written; empty: none
+    QString dataFolder; // the program's data folder, where that file goes
 
     // Whether the core holds a data model (--project or --demo).
     bool hasDatabase() const { return demo || !project.isEmpty(); }
