@@ -287,7 +287,7 @@ const QList<StandIn> standIns {
 // The suites' own functions on a stand-in, which the tests call to drive or read it. None of
 // them may be a name of the real object: there it would be the real function, and compared.
 const QSet<QString> helpers { "reset", "top", "toolButton", "backButton", "closeButton", "record", "answer",
-    "answerLast", "answerDialog", "callsNamed", "callsOf", "callNames", "count", "loadingScreen" };
+    "answerLast", "answerDialog", "callsNamed", "callsOf", "callNames", "count", "loadingScreen", "drawFrame" };
 
 const QString testsRoot = QStringLiteral(SOURCE_DIR "/tests/appcore/");
 
