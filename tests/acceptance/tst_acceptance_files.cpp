@@ -238,6 +238,32 @@ private slots:
         waitUntilShown();
     }
 
+    // An ETS export handed over by a second start opens the ETS import wizard with it, the
+    // program still there; demo mode refuses it as it refuses a project file.
+    void handedOverEtsExportOpensTheWizard()
+    {
+        waitUntilShown();
+        QVERIFY(m_program.closeSettings());
+        const QString file = m_folder.filePath(QStringLiteral("house.esf"));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(QStringLiteral(ACCEPTANCE_DATA "/house.esf"), file));
+        QVERIFY(handOver(file));
+        QVERIFY(m_program.running());
+        if (m_program.setup() == Setup::Demo) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
+            QVERIFY2(m_program.dialogText().contains(QLatin1String("without selected device")),
+                qPrintable(m_program.dialogText()));
+            QVERIFY(m_program.answerDialog());
+            m_warnings.take();
+            m_program.takeLogProblems();
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_program.settingsShown() && m_program.showingPage("prefStackConfigDatapointEtsImport"), answerMs);
+        QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
+        QVERIFY(Program::logText().contains(QStringLiteral("\"%1\": the ETS import wizard is open").arg(file)));
+    }
+
 private:
     // The project on screen: ready, the loading screen gone, the settings put away by the load.
     void waitUntilShown()
