@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QtTest>
 
@@ -145,8 +146,7 @@ private slots:
         QTRY_VERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
         QVERIFY(m_program.answerDialog());
         QTRY_COMPARE_WITH_TIMEOUT(elementNames(), before, answerMs);
-        if (m_program.setup() == Setup::Offline)
-            QTRY_VERIFY_WITH_TIMEOUT(!savedNames().contains(QStringLiteral("Nach dem Export")), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!lastingNames().contains(QStringLiteral("Nach dem Export")), answerMs);
         const QString log = Program::logText();
         QVERIFY2(log.contains(QStringLiteral("Import of \"%1\" started").arg(file)), qPrintable(log.right(2000)));
         QVERIFY2(log.contains(QStringLiteral("Import of \"%1\" done").arg(file)), qPrintable(log.right(2000)));
@@ -230,7 +230,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogText().contains(QLatin1String("Import done")), answerMs);
         QVERIFY(m_program.answerDialog());
         QTRY_VERIFY_WITH_TIMEOUT(!elementNames().contains(QStringLiteral("Vor der Übergabe")), answerMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!savedNames().contains(QStringLiteral("Vor der Übergabe")), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!lastingNames().contains(QStringLiteral("Vor der Übergabe")), answerMs);
         const QString log = Program::logText();
         QVERIFY2(log.contains(QStringLiteral("A second start handed over \"%1\"").arg(exported)), qPrintable(log.right(2000)));
         QVERIFY2(log.contains(QStringLiteral("\"%1\": the user agreed to replace the open project").arg(exported)),
@@ -243,6 +243,8 @@ private slots:
     void handedOverEtsExportOpensTheWizard()
     {
         waitUntilShown();
+        // A core's project takes a file from outside once the administrator has logged in.
+        QVERIFY(m_program.openSettingsAsAdmin());
         QVERIFY(m_program.closeSettings());
         const QString file = m_folder.filePath(QStringLiteral("house.esf"));
         QFile::remove(file);
@@ -258,8 +260,9 @@ private slots:
             m_program.takeLogProblems();
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_program.settingsShown() && m_program.showingPage("prefStackConfigDatapointEtsImport"), answerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            m_program.settingsShown() && m_program.showingPage("prefStackConfigDatapointEtsImport"),
+            qPrintable(m_program.dialogText() + QLatin1Char('\n') + Program::logText().right(1500)), answerMs);
         QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
         QVERIFY(Program::logText().contains(QStringLiteral("\"%1\": the ETS import wizard is open").arg(file)));
     }
@@ -355,8 +358,45 @@ private:
         QVERIFY(m_program.fillField(QStringLiteral("roomDetailName"), name));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
         QTRY_VERIFY_WITH_TIMEOUT(elementNames().contains(name), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(lastingNames().contains(name), answerMs);
+    }
+
+    // The element names where the project lasts: the saved local project offline; in client mode
+    // the core's copy, its last whole project with the elements it changed since. Demo mode keeps
+    // nothing: the program's own.
+    QStringList lastingNames() const
+    {
+        if (m_program.setup() == Setup::Demo)
+            return elementNames();
         if (m_program.setup() == Setup::Offline)
-            QTRY_VERIFY_WITH_TIMEOUT(savedNames().contains(name), answerMs);
+            return savedNames();
+        QJsonObject elements = m_program.coreStatus(QStringLiteral("persistent/DB"))
+                                   .toObject().value("elements").toObject().value("objects_list").toObject();
+        // The elements the core published one by one after its last whole project.
+        const QStringList wire = m_program.wire(QStringLiteral("/status/DB/persistent/"));
+        int whole = -1;
+        for (int i = 0; i < wire.size(); ++i) {
+            if (wire.at(i).section(QLatin1Char(' '), 0, 0).endsWith(QLatin1String("persistent/DB")))
+                whole = i;
+        }
+        const QString place = QStringLiteral("persistent/elements/objects_list/");
+        for (int i = whole + 1; i < wire.size(); ++i) {
+            const QString topic = wire.at(i).section(QLatin1Char(' '), 0, 0);
+            const int at = topic.indexOf(place);
+            if (at < 0 || topic.mid(at + place.size()).contains(QLatin1Char('/')))
+                continue;
+            const QJsonValue value = QJsonDocument::fromJson(wire.at(i).mid(wire.at(i).indexOf(QLatin1Char(' ')) + 1).toUtf8())
+                                         .object().value(QLatin1String("d"));
+            const QString key = topic.mid(at + place.size());
+            if (value.isObject())
+                elements.insert(key, value);
+            else
+                elements.remove(key);
+        }
+        QStringList names;
+        for (auto it = elements.begin(); it != elements.end(); ++it)
+            names << it->toObject().value("name").toString();
+        return names;
     }
 
     // The names of the elements in the saved local project.
