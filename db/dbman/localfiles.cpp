@@ -1,4 +1,5 @@
 #include "localfiles.h"
+#include "pairingfiles.h"
 
 #include <storemodels/etsimportrulemodel.h>
 
@@ -483,11 +484,18 @@ void DbManLocalFiles::reportWriteFailure(const QString& path)
 
 bool DbManLocalFiles::deleteJsonFiles(const QString& folder)
 {
+    return deleteJsonFilesExcept(folder, {});
+}
+
+bool DbManLocalFiles::deleteJsonFilesExcept(const QString& folder, const QStringList& kept)
+{
     const QDir dir(folder);
     bool all = true;
     const QStringList files = dir.entryList({ QStringLiteral("*.json") }, QDir::Files | QDir::Hidden);
-    for (const QString& name : files)
-        all = QFile::remove(dir.filePath(name)) && all;
+    for (const QString& name : files) {
+        if (!kept.contains(name))
+            all = QFile::remove(dir.filePath(name)) && all;
+    }
     return all;
 }
 
@@ -500,7 +508,9 @@ bool DbManLocalFiles::resetProjectInUse()
         return false;
     }
     qInfo().noquote() << "Resetting the project in" << folder;
-    return deleteJsonFiles(folder);
+    // The pairing file is the device's broker connection, not its project:
+    // without it the device would have to be paired again.
+    return deleteJsonFilesExcept(folder, { DbManPairing::pairingFileName() });
 }
 
 // --- devices

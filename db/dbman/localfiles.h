@@ -62,8 +62,9 @@ public:
     bool deleteJsonFiles(const QString& folder);
     // The answer YES to "Database incompatible!": empties the project in
     // use, the folder of the manager's device key (a paired or offline
-    // device's own folder as well as "0"), never another. False, with nothing
-    // deleted, when the key names no folder; false when a file stayed.
+    // device's own folder as well as "0"), never another, and keeps the
+    // device's pairing file. False, with nothing deleted, when the key names
+    // no folder; false when a file stayed.
     bool resetProjectInUse();
     // That folder, with a trailing "/"; empty when the key names none.
     QString projectInUseFolder() const { return currentDeviceFolder(); }
@@ -111,6 +112,7 @@ private:
     // key names no folder under the configuration root.
     QString currentDeviceFolder() const;
     bool ensureFolder(const QString& folder);
+    bool deleteJsonFilesExcept(const QString& folder, const QStringList& kept);
     QJsonObject buildJson(int kind, bool* ok) const;
     // Applies a file's object to the kind's store; false when its content
     // does not fit (wrong types), leaving the store as it was.

@@ -76,7 +76,7 @@ bool DbManPairing::hasBrokerPassword(const QString& host) const
 QString DbManPairing::pairingFilePath(const QString& index) const
 {
     const QString folder = DeviceStore::deviceFolderUnder(m_owner->conf_root(), index);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/comunication.json");
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + pairingFileName();
 }
 
 void DbManPairing::reportWriteFailure(const QString& path)

@@ -27,6 +27,8 @@ public:
     // configuration root.
     static QString caFileName() { return QStringLiteral("CAs.pem"); }
     static QString caResource() { return QStringLiteral(":/conf/data/CAs.pem"); }
+    // The pairing file's name in a device folder.
+    static QString pairingFileName() { return QStringLiteral("comunication.json"); }
 
     // The path of the pairing file of the device whose folder name is index;
     // empty when index names no folder under the configuration root.

@@ -209,6 +209,13 @@ void DbManRealtime::onProcessRtDriverBaosStatusChanged(const QJsonObject& json)
         const bool programming = bus->getInfo() && bus->getInfo()->getInProgramming();
         m_owner->m_baosEtsProgMode = programming;
         emit m_owner->baosEtsProgModeChanged(programming);
+    } else if (status.isEmpty()) {
+        // No bus driver has reported yet (no core, or a project whose core
+        // runs none): with no BAOS device there is no programming mode.
+        TLOGF(utility::logs::LOG_INFO, QStringLiteral("onProcessRtDriverBaosStatusChanged"),
+            QStringLiteral("No BAOS driver status reported; ETS programming mode off"));
+        m_owner->m_baosEtsProgMode = false;
+        emit m_owner->baosEtsProgModeChanged(false);
     } else {
         TLOGF(utility::logs::LOG_ERROR, QStringLiteral("onProcessRtDriverBaosStatusChanged"),
             QStringLiteral(

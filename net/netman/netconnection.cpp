@@ -32,20 +32,21 @@ struct Link
     const char* slot;
 };
 
-// NetMan's wiring to the client. The first five go with connectProtoclient(false);
+// NetMan's wiring to the client. The first six go with connectProtoclient(false);
 // connect and disconnect requests stay, so that teardown can still ask the
 // client to leave.
 const Link CLIENT_LINKS[] = {
     { true, SIGNAL(on_Presentation(QString, QString, bool, QJsonObject)),
         SLOT(onServerPresentation(QString, QString, bool, QJsonObject)) },
     { true, SIGNAL(onMasterIdError(QJsonObject)), SLOT(onMasterIdError(QJsonObject)) },
+    { true, SIGNAL(onPublishError(QJsonObject, QString)), SLOT(onPublishError(QJsonObject, QString)) },
     { true, SIGNAL(onBrokerConnection(int, int)), SLOT(onBrokerConnection(int, int)) },
     { true, SIGNAL(onBrokerDisconnection(int)), SLOT(onBrokerDisconnection(int)) },
     { false, SIGNAL(onPublish(QJsonObject)), SLOT(publish(QJsonObject)) },
     { false, SIGNAL(eventconnect(QString, bool)), SLOT(connect(QString, bool)) },
     { false, SIGNAL(eventdisconnection(bool)), SLOT(disconnection(bool)) },
 };
-constexpr int UNWIRED_CLIENT_LINKS = 5;
+constexpr int UNWIRED_CLIENT_LINKS = 6;
 
 constexpr int STATUS_LINKS = 3;
 
@@ -280,6 +281,14 @@ void NetConnection::masterIdError(const QJsonObject& packet)
     if (m.m_database->getPersistent()->getService() == database::definition::service_t::offline)
         return;
     TLOGF(LOG_ERROR, QStringLiteral("onMasterIdError"), QStringLiteral("Master id error"));
+    m.m_database->roolbackPacket(packet);
+}
+
+void NetConnection::publishError(const QJsonObject& packet, const QString& reason)
+{
+    TLOGF(LOG_WARNING, QStringLiteral("onPublishError"),
+        QStringLiteral("Request %1 not sent: %2").arg(packet.value(QStringLiteral("topic")).toString(), reason));
+    // Never sent, so the core will not answer it: whoever waits for it hears so now.
     m.m_database->roolbackPacket(packet);
 }
 

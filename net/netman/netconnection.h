@@ -22,6 +22,7 @@ public:
 
     void serverPresentation(bool status, const QJsonObject& payload);
     void masterIdError(const QJsonObject& packet);
+    void publishError(const QJsonObject& packet, const QString& reason);
     void brokerConnection(int rc);
     void brokerDisconnection(int rc);
     void pause();

@@ -179,6 +179,7 @@ void NetMan::setNetManStatus(int status)
 void NetMan::setConnectStatus(int status)
 {
     m_connectStatus = status;
+    m_statusIntake->connectStatusChanged();
     emit connectStatusChanged(status);
 }
 
@@ -209,7 +210,6 @@ void NetMan::initialize(int mode, bool demo, QString index, QString configRootPa
     m_hostAddress = host_address;
     m_coreRefused = false;
     m_offlineProgDownloadRequested = false;
-    m_offlineProgDownloadSent = QJsonObject();
     m_offlineProgDischargeRequested = false;
 
     const bool client = mode == NET_MAN_MODE_CLIENT;

@@ -208,6 +208,8 @@ public slots:
     void onServerPresentation(
         const QString& _sender, const QString& _destination, bool _status, const QJsonObject& _payload);
     void onMasterIdError(const QJsonObject& _packet);
+    // A request the client could not send although a core is known.
+    void onPublishError(const QJsonObject& _packet, const QString& reason);
     void onBrokerConnection(int rc, int flags);
     void onBrokerDisconnection(int rc);
     void onPauseConnection();
@@ -522,8 +524,6 @@ private:
     bool m_offlineProgPending = false;
     int m_connectStatus = -1;
     bool m_offlineProgDownloadRequested = false;
-    // The database the download sent; its echo is the core's acceptance.
-    QJsonObject m_offlineProgDownloadSent;
     bool m_offlineProgDischargeRequested = false;
     database::database_t* m_database = nullptr;
     comunication::protoclient_t* m_protoclient = nullptr;

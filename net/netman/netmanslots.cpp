@@ -33,6 +33,12 @@ void NetMan::onMasterIdError(const QJsonObject& _packet)
     m_connection->masterIdError(_packet);
 }
 
+void NetMan::onPublishError(const QJsonObject& _packet, const QString& reason)
+{
+    NETMAN_NEEDS_DATABASE("onPublishError");
+    m_connection->publishError(_packet, reason);
+}
+
 void NetMan::onBrokerConnection(int rc, int)
 {
     NETMAN_NEEDS_DATABASE("onBrokerConnection");
@@ -157,10 +163,11 @@ void NetMan::onPersistentObjectNotExist(const QJsonObject&)
     m_changeEvents->error(QStringLiteral("onPersistentObjectNotExist"));
 }
 
-void NetMan::onPersistentObjectError(const QJsonObject&, const QString&)
+void NetMan::onPersistentObjectError(const QJsonObject& _packet, const QString& message)
 {
     NETMAN_NEEDS_DATABASE("onPersistentObjectError");
     m_changeEvents->error(QStringLiteral("onPersistentObjectError"));
+    m_statusIntake->requestFailed(_packet, message);
 }
 
 void NetMan::onPersistentErrorUpdateChangeDatabase(const QString&, const QString&)

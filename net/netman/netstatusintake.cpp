@@ -4,7 +4,6 @@
 #include "netconnection.h"
 #include "netman.h"
 
-#include <database/base/request.h>
 #include <database/database.h>
 #include <datamodels/connectivitymodel.h>
 #include <libmosquittoproto/protoclient.h>
@@ -21,6 +20,8 @@ using utility::logs::LOG_WARNING;
 namespace {
 
 const QString WHOLE_PERSISTENT_TOPIC = DB_TOPIC_PERSISTENT_STATUS + QStringLiteral("/DB");
+const QString WHOLE_PERSISTENT_REQUEST = DB_TOPIC_PERSISTENT_REQUEST + QStringLiteral("/DB");
+const QString DOWNLOAD_FUNCTION = QStringLiteral("onRequestDownloadOfflineProg");
 
 bool coreOnline(int connectStatus)
 {
@@ -82,19 +83,12 @@ void NetStatusIntake::persistentStatus(QJsonObject packet)
                     .arg(topic));
             return;
         }
-        // The core accepts the upload by answering with the database it was
-        // sent. Any other whole database (another client's load, a late
-        // answer to the ready announcement, a refused upload) is no success,
-        // and applying it would overwrite the changes not yet downloaded.
-        if (packet.value(QStringLiteral("payload")).toObject() != m.m_offlineProgDownloadSent) {
-            TLOGF(LOG_WARNING, function,
-                QStringLiteral("Whole database not applied: it is not the core's acceptance of the offline "
-                               "download"));
-            return;
-        }
+        // The core answers an accepted upload with its whole database as it
+        // stored it, which need not be the bytes sent (a core fills in what
+        // it keeps itself). A refused or lost upload has already ended the
+        // request, so this one is the acceptance.
         m.m_offlineProgPending = false;
         m.m_offlineProgDownloadRequested = false;
-        m.m_offlineProgDownloadSent = QJsonObject();
         m.m_timerOfflineProgDownload->stop();
         emit m.processOfflineProgDownloadSuccess();
     }
@@ -194,16 +188,10 @@ bool NetStatusIntake::checkVersions(const QJsonObject& packet)
 void NetStatusIntake::downloadOfflineProg()
 {
     database::persistent::persistent_t* persistent = m.m_database->getPersistent();
-    // What the request carries, so that the core's answer can be recognised.
-    m.m_offlineProgDownloadSent = database::base::takeObjectPayload(persistent->getData()).toObject();
     m.m_offlineProgDownloadRequested = true;
     m.m_timerOfflineProgDownload->start(m.m_timings.offlineDownloadAnswerMs);
-    if (persistent->requestSetDB(persistent->getData()))
-        return;
-    TLOGF(LOG_ERROR, QStringLiteral("onRequestDownloadOfflineProg"),
-        QStringLiteral("The offline changes could not be sent to the core"));
-    m.m_timerOfflineProgDownload->stop();
-    downloadTimedOut();
+    if (!persistent->requestSetDB(persistent->getData()))
+        downloadNotAccepted(QStringLiteral("they could not be sent"));
 }
 
 void NetStatusIntake::dischargeOfflineProg()
@@ -213,17 +201,35 @@ void NetStatusIntake::dischargeOfflineProg()
 
 void NetStatusIntake::downloadTimedOut()
 {
+    downloadNotAccepted(
+        QStringLiteral("the core did not answer within %1 ms").arg(m.m_timings.offlineDownloadAnswerMs));
+}
+
+void NetStatusIntake::requestFailed(const QJsonObject& request, const QString& reason)
+{
+    if (request.value(QStringLiteral("topic")).toString() == WHOLE_PERSISTENT_REQUEST)
+        downloadNotAccepted(reason);
+}
+
+void NetStatusIntake::connectStatusChanged()
+{
+    if (m.m_offlineProgDownloadRequested && !coreOnline(m.m_connectStatus))
+        downloadNotAccepted(QStringLiteral("the core went offline before it answered"));
+}
+
+void NetStatusIntake::downloadNotAccepted(const QString& reason)
+{
     if (!m.m_offlineProgDownloadRequested)
         return;
     m.m_offlineProgDownloadRequested = false;
-    m.m_offlineProgDownloadSent = QJsonObject();
-    // While the core is offline nobody could answer the question; its next
-    // whole database, once it is back, asks again.
-    const bool online = coreOnline(m.m_connectStatus);
-    TLOGF(LOG_WARNING, QStringLiteral("onRequestDownloadOfflineProg"),
-        QStringLiteral("The core did not accept the download of the offline changes within %1 ms; %2")
-            .arg(m.m_timings.offlineDownloadAnswerMs)
-            .arg(online ? QStringLiteral("asking again") : QStringLiteral("asking again once it is online")));
+    m.m_timerOfflineProgDownload->stop();
+    // While the core is offline, or no core is known to address, nobody could
+    // answer the question; its next whole database, once it is back, asks again.
+    const bool online = coreOnline(m.m_connectStatus) && m.m_serverOnline;
+    TLOGF(LOG_WARNING, DOWNLOAD_FUNCTION,
+        QStringLiteral("The offline changes were not downloaded: %1; %2")
+            .arg(reason,
+                online ? QStringLiteral("asking again") : QStringLiteral("asking again once the core is online")));
     if (m.m_offlineProgPending && online)
         emit m.processOfflineProgPrompt();
 }

@@ -22,6 +22,12 @@ public:
     void downloadOfflineProg();
     void dischargeOfflineProg();
     void downloadTimedOut();
+    // A persistent request that did not reach the core; ends a download of
+    // offline changes that it carried.
+    void requestFailed(const QJsonObject& request, const QString& reason);
+    // A core that goes away with a download unanswered may come back
+    // without it: the download counts as not accepted.
+    void connectStatusChanged();
 
     // topic without the levels that are the sender's or the destination's id;
     // the last level (the place itself) is never taken.
@@ -29,6 +35,9 @@ public:
         const QString& topic, const QString& sender, const QString& destination);
 
 private:
+    // Ends a download that the core did not accept; the question comes back
+    // while the core is online to answer it.
+    void downloadNotAccepted(const QString& reason);
     // Reads topic, sender and destination and writes the stripped topic back.
     static void stripTopic(QJsonObject& packet, const QString& function);
 

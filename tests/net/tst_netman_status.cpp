@@ -5,6 +5,7 @@
 #include "netmanfixture.h"
 
 #include <datamodels/connectivitymodel.h>
+#include <libmosquittoproto/protoclient.h>
 #include <support/logcapture.h>
 
 #include <QSignalSpy>
@@ -214,8 +215,8 @@ private slots:
     }
 
     // Changes made offline wait for the user's choice: every status of the
-    // project asks again, and a download succeeds only with the core's whole
-    // project that answers it.
+    // project asks again, and a download succeeds with the core's next whole
+    // project, which the core may have stored with fields of its own filled in.
     void downloadOfOfflineChanges()
     {
         ConfigRoot root;
@@ -237,68 +238,78 @@ private slots:
 
         netman->onRequestDownloadOfflineProg();
         QCOMPARE(published.count(), 1);
-        QCOMPARE(published.first().first().toJsonObject().value("topic").toString(),
-            QStringLiteral("request/DB/persistent/DB"));
-        QCOMPARE(published.first()
-                     .first()
-                     .toJsonObject()
-                     .value("payload")
-                     .toObject()
-                     .value("general")
-                     .toObject()
-                     .value("description")
-                     .toString(),
-            local);
+        const QJsonObject request = published.first().first().toJsonObject();
+        QCOMPARE(request.value("topic").toString(), QStringLiteral("request/DB/persistent/DB"));
+        QJsonObject stored = request.value("payload").toObject();
+        QCOMPARE(stored.value("general").toObject().value("description").toString(), local);
 
         netman->onDatabasePersistentStatus(statusPacket(
             "status/DB/persistent/general", coreProject(QJsonValue::Undefined, "Part").value("general")));
         QCOMPARE(success.count(), 0);
         QCOMPARE(description(*netman), local);
-        // A whole project that is not the one sent (the core refused it and
-        // another client loaded its own): no success, and the local changes stay.
-        netman->onDatabasePersistentStatus(statusPacket(WHOLE, coreProject(QJsonValue::Undefined, "Other")));
-        QCOMPARE(success.count(), 0);
-        QCOMPARE(description(*netman), local);
-        // The core accepts by answering with the project it was sent.
-        const QJsonObject sent = published.first().first().toJsonObject().value("payload").toObject();
-        netman->onDatabasePersistentStatus(statusPacket(WHOLE, sent));
+        stored.insert("versions", QJsonObject { { "database", "1.9.9" }, { "comunication", "0.0.3" } });
+        netman->onDatabasePersistentStatus(statusPacket(WHOLE, stored));
         QCOMPARE(success.count(), 1);
         QCOMPARE(description(*netman), local);
+        QCOMPARE(netman->database()->getPersistent()->getData()->getVersions()->getDatabase(),
+            QStringLiteral("1.9.9"));
         netman->onDatabasePersistentStatus(statusPacket(WHOLE, coreProject(QJsonValue::Undefined, "Later")));
         QCOMPARE(success.count(), 1);
         QCOMPARE(prompts.count(), 3);
         QCOMPARE(description(*netman), QStringLiteral("Later"));
     }
 
-    // Unanswered, the question comes back; but nobody can answer it while the
-    // core is offline, so it then waits for the core's next whole project.
-    void aDownloadWithoutAnswerAsksAgain_data()
+    // A download the core did not take is no success: the question comes
+    // back at once while a core is online to answer it, else with the core's
+    // next whole project, and the local changes stay.
+    void aDownloadNotAcceptedAsksAgain_data()
     {
+        QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("online");
-        QTest::newRow("core online") << true;
-        QTest::newRow("core gone offline meanwhile") << false;
+        QTest::newRow("no answer in time") << "time limit" << true;
+        QTest::newRow("no core to address") << "master id" << false;
+        QTest::newRow("not sent") << "publish" << true;
+        QTest::newRow("core gone, back later") << "core offline" << false;
+        QTest::newRow("core gone, back at once") << "core back" << false;
     }
-    void aDownloadWithoutAnswerAsksAgain()
+    void aDownloadNotAcceptedAsksAgain()
     {
+        QFETCH(QString, how);
         QFETCH(bool, online);
         ConfigRoot root;
         auto netman = clientWithCoreOnline(root, true);
         QVERIFY(netman);
         QSignalSpy prompts(netman.get(), &NetMan::processOfflineProgPrompt);
         QSignalSpy success(netman.get(), &NetMan::processOfflineProgDownloadSuccess);
+        QSignalSpy published(netman.get(), &NetMan::onPublish);
+        const QString local = description(*netman);
+        // The client's answers are played by hand, as the core's are.
+        QVERIFY(QObject::disconnect(netman.get(), SIGNAL(onPublish(QJsonObject)), netman->protoclient(),
+            SLOT(publish(QJsonObject))));
         netman->onRequestDownloadOfflineProg();
-        if (online) {
+        QCOMPARE(published.count(), 1);
+        const QJsonObject request = published.first().first().toJsonObject();
+        if (how == "time limit") {
             QTRY_COMPARE_WITH_TIMEOUT(prompts.count(), 1, WAIT_MS);
+        } else if (how == "master id") {
+            netman->onMasterIdError(request);
+            QCOMPARE(prompts.count(), 0);
+        } else if (how == "publish") {
+            emit netman->protoclient()->onPublishError(request, "not connected to the broker");
+            QTRY_COMPARE_WITH_TIMEOUT(prompts.count(), 1, fastTimings().offlineDownloadAnswerMs / 2);
         } else {
             netman->onServerPresentation("server@core", "all", false, QJsonObject());
             QVERIFY(netman->getConnectStatus() != ConnectivityModel::CONNECTIVITY_STATUS_CONNECTED_LOCAL);
-            QTest::qWait(fastTimings().offlineDownloadAnswerMs * 2);
+            if (how == "core offline")
+                QTest::qWait(fastTimings().offlineDownloadAnswerMs * 2);
             QCOMPARE(prompts.count(), 0);
             netman->onServerPresentation("server@core", "all", true, QJsonObject());
         }
+        // The core's own project, as before the upload.
         netman->onDatabasePersistentStatus(statusPacket(WHOLE, coreProject(QJsonValue::Undefined, "Core")));
         QCOMPARE(success.count(), 0);
         QCOMPARE(prompts.count(), online ? 2 : 1);
+        QCOMPARE(description(*netman), local);
     }
 
     void dischargeOfOfflineChanges()

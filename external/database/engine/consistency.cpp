@@ -104,7 +104,9 @@ void realtime_consistency_t::run(const persistent::persistent_t& persistent, rea
                     QStringLiteral("status/%1/%2/objects_list/%3").arg(realtime.channel(), field.name, key) },
                 { QStringLiteral("payload"), field.empty }
             };
-            if (realtime.update(packet))
+            // A place for a value to come, not a value: announced, it would
+            // read as the core reporting an empty one.
+            if (realtime.update(packet, false))
                 added.append(key);
         }
         QStringList unknown;

@@ -204,7 +204,7 @@ bool db_engine_t::refuseUpdate(const QString& topic, const QString& message)
     return false;
 }
 
-bool db_engine_t::update(const QJsonObject& packet)
+bool db_engine_t::update(const QJsonObject& packet, bool announce)
 {
     const QJsonValue topicValue = packet.value(topicKey);
     const QString topic = topicValue.toString();
@@ -227,7 +227,7 @@ bool db_engine_t::update(const QJsonObject& packet)
     if (!node)
         return refuseUpdate(topic, QStringLiteral("%1 has no \"%2\"").arg(m_channel, path.first()));
     const path_t nodePath = path.mid(0, depth);
-    const bool diff = signal_table_t::needsDiff(node);
+    const bool diff = announce && signal_table_t::needsDiff(node);
 
     try {
         const QJsonValue before = diff ? m_tree.read(nodePath) : QJsonValue();
@@ -244,7 +244,8 @@ bool db_engine_t::update(const QJsonObject& packet)
         if (path.isEmpty())
             m_loadRefused = false;
 
-        signal_table_t::fire(node, packet, keys, depth == path.size());
+        if (announce)
+            signal_table_t::fire(node, packet, keys, depth == path.size());
         if (diff) {
             const QString nodeTopic = nodePath.isEmpty() ? prefix.chopped(1) : prefix + nodePath.join('/');
             signal_table_t::fireBelow(node, nodeTopic, before, m_tree.read(nodePath), keys);

@@ -57,8 +57,10 @@ public:
     int checkHash(const QString& field, const QString& lastHash);
 
     // Applies a status message; false, reported through the error signals,
-    // when it changes nothing.
-    bool update(const QJsonObject& packet);
+    // when it changes nothing. Without announce the change signals of the
+    // places stay quiet (the updated signal still fires, so the change is
+    // saved): for entries the database makes up itself, which nobody reported.
+    bool update(const QJsonObject& packet, bool announce = true);
 
     bool sendRequest(const QString& topic, const QJsonValue& payload) override;
     // Set by the database in offline and server service, where no core

@@ -6,6 +6,7 @@
 #include "offlinecore.h"
 
 #include <driverstore/driverstore.h>
+#include <support/logcapture.h>
 #include <elementstore/elementstore.h>
 #include <guifuncstore/favorites.h>
 #include <guifuncstore/guifunc.h>
@@ -352,6 +353,27 @@ private slots:
         db->onProcessRtDriverBaosStatusChanged(QJsonObject { { "2", QJsonObject() } });
         QCOMPARE(mode.count(), 2);
         QVERIFY(db->baosEtsProgMode());
+    }
+
+    // A project whose realtime database holds no bus driver status at all (the
+    // local project, a fresh import) is ordinary: every build asks, and the
+    // answer is "not in programming", without an error in the log.
+    void noBusStatusMeansNoProgrammingMode()
+    {
+        QVERIFY(startWith(kitchen().json()));
+        db->onProcessRtDriverBaosStatusChanged(QJsonObject { { "1",
+            QJsonObject { { "info", QJsonObject { { "inProgramming", true } } } } } });
+        QVERIFY(db->baosEtsProgMode());
+        QSignalSpy mode(db, &DbMan::baosEtsProgModeChanged);
+        LogCapture log(QStringLiteral("realtimehandlers"));
+        db->onProcessRtDriverBaosStatusChanged(QJsonObject());
+        QCOMPARE(mode.count(), 1);
+        QCOMPARE(mode.first().first().toBool(), false);
+        QVERIFY(!db->baosEtsProgMode());
+        QStringList levels;
+        for (const LogCapture::Entry& entry : log.entries())
+            levels << entry.level;
+        QCOMPARE(levels, QStringList { "INFO" });
     }
 
     void realtimeUsers()

@@ -633,7 +633,8 @@ private slots:
     }
 
     // "Database incompatible!" answered YES while a paired device is in use:
-    // only that device's project goes, the local one stays.
+    // only that device's project goes, the local one stays, and the device
+    // stays paired.
     void resetEmptiesTheProjectInUseOnly_data()
     {
         QTest::addColumn<QString>("key");
@@ -650,6 +651,7 @@ private slots:
         for (const QString index : { "0", "3" }) {
             QVERIFY(writeBytes(f.deviceFolder(index) + "database_persistent.json", "{}"));
             QVERIFY(writeBytes(f.deviceFolder(index) + "favorites.json", "{}"));
+            QVERIFY(writeBytes(f.deviceFolder(index) + "comunication.json", "{}"));
         }
         f.dbman.setDevice_key(key);
         DbManLocalFiles files(&f.dbman);
@@ -658,6 +660,7 @@ private slots:
             const bool emptied = reset && index == key;
             QCOMPARE(QFileInfo::exists(f.deviceFolder(index) + "database_persistent.json"), !emptied);
             QCOMPARE(QFileInfo::exists(f.deviceFolder(index) + "favorites.json"), !emptied);
+            QCOMPARE(readBytes(f.deviceFolder(index) + "comunication.json"), QByteArray("{}"));
         }
     }
 

@@ -229,6 +229,15 @@ Element* makeRoomElement(const QString& description, QObject* parent)
     return nullptr;
 }
 
+// The room's requests for its statuses, wired to the store as the element model wires them.
+void wireRoomChecks(psoe_room& room, StoreStandIn& store)
+{
+    QObject::connect(&room, SIGNAL(checkIconVisibilityExternal()), &store, SLOT(roomCheckIconVisibility()));
+    QObject::connect(&room, SIGNAL(checkLightsExternal()), &store, SLOT(roomCheckLights()));
+    QObject::connect(&room, SIGNAL(checkMusicExternal()), &store, SLOT(roomCheckMusic()));
+    QObject::connect(&room, SIGNAL(checkTemperatureExternal()), &store, SLOT(roomCheckTemperature()));
+}
+
 constexpr int allRoomFlags = psoe_room::ROOM_FLAG_LIGHT_ENABLED | psoe_room::ROOM_FLAG_MUSIC_ENABLED
     | psoe_room::ROOM_FLAG_SHUTTER_ENABLED | psoe_room::ROOM_FLAG_TEMPERATURE_ENABLED;
 
@@ -261,6 +270,7 @@ private slots:
     void shellAndStoreConnectByName_data();
     void shellAndStoreConnectByName();
     void roomStatusFollowsItsElements();
+    void roomStatusOfValuesBeforeItsPage();
     void roomAggregation_data();
     void roomAggregation();
     void roomTileCommands_data();
@@ -1000,10 +1010,7 @@ void tst_elements::roomStatusFollowsItsElements()
     music->setFunction_map(functionMap({ "playpause" }));
     store.elements = { { "1", light }, { "2", dimmer }, { "3", thermostat }, { "4", music } };
 
-    connect(&room, SIGNAL(checkIconVisibilityExternal()), &store, SLOT(roomCheckIconVisibility()));
-    connect(&room, SIGNAL(checkLightsExternal()), &store, SLOT(roomCheckLights()));
-    connect(&room, SIGNAL(checkMusicExternal()), &store, SLOT(roomCheckMusic()));
-    connect(&room, SIGNAL(checkTemperatureExternal()), &store, SLOT(roomCheckTemperature()));
+    wireRoomChecks(room, store);
     const auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     for (Element* lamp : QList<Element*> { light, dimmer })
         QVERIFY(connect(lamp, SIGNAL(status_onoffChanged(bool)), &room, SLOT(checkLights(bool)), queued));
@@ -1041,6 +1048,35 @@ void tst_elements::roomStatusFollowsItsElements()
     QVERIFY(!room.getRoom_lightIconVisibility());
     QVERIFY(!room.getRoom_temperatureIconVisibility());
     QVERIFY(room.getRoom_musicIconVisibility());
+}
+
+// Values that reach the elements while the stores are built, before the page
+// strip links them to their room (a restart on a cached project, the core's
+// values arriving meanwhile), show on the room once it is placed on its page.
+void tst_elements::roomStatusOfValuesBeforeItsPage()
+{
+    StoreStandIn store;
+    psoe_room room;
+    room.setFlags(allRoomFlags);
+    auto* light = new psoe_onoff(&room);
+    light->setElement_type(psoe_onoff::ELEMENT_ONOFF_TYPE_LIGHT);
+    light->setFunction_map(functionMap({ "onoff" }));
+    auto* thermostat = new psoe_thermostat(&room);
+    thermostat->setFunction_map(functionMap({ "temperature" }));
+    store.elements = { { "1", light }, { "2", thermostat } };
+    room.setElement_list({ "1", "2" });
+    // The strip's links from the elements to the room do not exist yet.
+    wireRoomChecks(room, store);
+    thermostat->datapointEvent(itemOf("temperature"), "21.5");
+    light->datapointEvent(itemOf("onoff"), "1");
+    QCoreApplication::processEvents();
+    QCOMPARE(room.getRoom_temperature_status(), 0.0);
+
+    QObject page;
+    room.setPagePtr(&page);
+    QCOMPARE(room.getRoom_temperature_status(), 21.5);
+    QVERIFY(room.getRoom_light_status());
+    QVERIFY(room.getRoom_temperatureIconVisibility());
 }
 
 void tst_elements::roomAggregation_data()

@@ -138,7 +138,9 @@ private slots:
         QCOMPARE(db->getRealtime()->getJdata(), before);
     }
 
-    // After a load, every item of the project has a live value to go to.
+    // After a load, every item of the project has a live value to go to. The
+    // places it adds are no values a core reported: no item change tells of
+    // them, but they are saved.
     void consistencyCheckFollowsALoad()
     {
         database_t db(service_t::offline, type_brand_t::Velko);
@@ -155,12 +157,17 @@ private slots:
         realtime.insert("items", QJsonObject { { "objects_list", items } });
         db.getRealtime()->loadFromJson(realtime, 1, error);
         QVERIFY(!db.getRealtime()->getData()->getItems()->list("10"));
+        QSignalSpy itemChanges(db.getRealtime(), &realtime_t::onRealtimeChangeItem);
+        QSignalSpy updates(db.getRealtime(), &realtime_t::onRealtimeUpdatedDatabase);
 
         QTRY_COMPARE(realtimeSteps.size(), 2);
         QCOMPARE(persistentSteps.size(), 3);
         QCOMPARE(realtimeSteps.first().at(2).toString(), QStringLiteral("items"));
         QVERIFY(realtimeSteps.first().at(3).toString().contains("10"));
         QVERIFY(db.getRealtime()->getData()->getItems()->list("10"));
+        QCOMPARE(db.getRealtime()->getData()->getItems()->list("10")->getValue(), QString());
+        QCOMPARE(itemChanges.count(), 0);
+        QVERIFY(!updates.isEmpty());
         QCOMPARE(db.getRealtime()->getData()->getItems()->getObjects().size(),
             db.getPersistent()->getData()->getItems()->getObjects().size());
     }

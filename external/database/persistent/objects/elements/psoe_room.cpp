@@ -62,6 +62,10 @@ void psoe_room::setPagePtr(QObject* page)
         return;
     m_pagePtr = page;
     emit pagePtrChanged(page);
+    // The elements' values that arrived before the page strip linked them to
+    // this room (while the stores were built) reach the room only this way.
+    if (page)
+        requestAllChecks();
 }
 
 bool psoe_room::isLight(const ps_object_element_t* element)

@@ -18,8 +18,10 @@ namespace objects {
 // the elements (the element store): the room asks for it with the
 // check...External signals, which it emits when an element reports a change
 // (checkLights, checkMusic, checkTemperature), when checkIconVisibility is
-// called and when its element list or flags change. The update... functions
-// work a status out of the elements and write it, for the store to call.
+// called, when its element list or flags change, and when it is placed on a
+// page (values that came before the strip linked its elements to it). The
+// update... functions work a status out of the elements and write it, for
+// the store to call.
 class DATABASE_EXPORT psoe_room : public ps_object_element_t
 {
     Q_OBJECT
