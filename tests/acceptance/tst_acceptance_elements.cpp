@@ -6,6 +6,7 @@
 // an element within its room and a room among the rooms of the home page.
 
 #include "program.h"
+#include "wheel.h"
 
 #include <appcore/startup.h>
 #include <database/persistent/objects/elements/ps_object_element.h>
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
-#include <QWheelEvent>
 #include <QtTest>
 
 using acceptance::Program;
@@ -73,19 +73,14 @@ QStringList typeListOrder()
     return tags;
 }
 
-// One notch of the mouse wheel over the item.
-void wheel(QQuickWindow* window, QQuickItem* over, int angle)
-{
-    const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
-    QWheelEvent event(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window, &event);
-}
-
 // The row of the current settings page with that tag, brought into view with the mouse wheel as
-// a user scrolls a long list down to it.
+// a user scrolls a long list down to it, once the page has come to rest: the settings' stack
+// takes no taps while a page slides.
 QQuickItem* scrollToRow(Program& program, const QString& tag)
 {
+    QQuickItem* stack = program.find(QStringLiteral("prefStack"));
+    if (!stack || !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, answerMs))
+        return nullptr;
     QQuickItem* list = program.findIn(program.currentPage(), QStringLiteral("mainList"));
     for (int notch = 0; list && notch < 30; ++notch) {
         if (QQuickItem* row = program.row(tag)) {
@@ -93,7 +88,7 @@ QQuickItem* scrollToRow(Program& program, const QString& tag)
             if (shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
                 return row;
         }
-        wheel(program.window(), list, -120);
+        acceptance::wheel(program.window(), list, -120);
         Program::settle(250);
     }
     return nullptr;
