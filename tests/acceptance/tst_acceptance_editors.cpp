@@ -111,11 +111,14 @@ private slots:
         m_program.settle(800);
         QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("scenarioName"))));
         m_program.type(QStringLiteral("Dinner"));
-        // The picker drawer's first entry, as its row hands it to the editor.
-        QVERIFY(QMetaObject::invokeMethod(editor, "openPicker"));
-        m_program.settle(500);
-        QVERIFY(QMetaObject::invokeMethod(editor, "pickEntry", Q_ARG(QVariant, 0)));
-        m_program.settle(500);
+        // A step from the first entry of the picker drawer that the add button opens.
+        QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("stepAdd"))));
+        QQuickItem* entry = m_program.waitFor(QStringLiteral("itemPickerEntry0"));
+        QVERIFY2(entry, "the picker drawer did not open");
+        m_program.waitStill(entry);
+        QVERIFY(m_program.click(entry));
+        QTRY_VERIFY(!m_program.find(QStringLiteral("itemPickerEntry0")));
+        m_program.settle(300);
         QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("detailSaveArea"))));
         QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
         QTRY_COMPARE_WITH_TIMEOUT(sceneSteps(QStringLiteral("Dinner")), 1, answerMs);
