@@ -136,6 +136,9 @@ private slots:
         QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 10000));
         QVERIFY(m_program.enterPin(QStringLiteral("58013")));
         QTRY_COMPARE(curUser(), QStringLiteral("99"));
+        QVERIFY(m_program.app()->ideConfigMode());
+        QTRY_VERIFY(!m_program.find(QStringLiteral("appPinLock")));
+        QVERIFY(configModeShown(true));
         QVERIFY(openUsers());
         QQuickItem* row = m_program.row(key);
         QVERIFY(row);
