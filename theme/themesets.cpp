@@ -85,8 +85,8 @@ void Theme::writeThemeSet(bool dark)
 
     // Main window, loading screen and main header
     m_colorMainBkg = colour("#ff000000");
-    // The shield darkens the tiles in both sets; a grey one would lighten the dark set's tiles.
-    m_colorMainShield = pick("#838383", "#000000");
+    // One grey in both sets: the locked runtime looks the same whichever set is in use.
+    m_colorMainShield = colour("#838383");
     m_strokeStyleMainHeader = QStringLiteral("#ff000000");
     m_fillStyleMainHeader = QStringLiteral("#ff000000");
     m_colorLoadingScreenCircle = colour("gray");

@@ -1,9 +1,11 @@
 // The schedule and scene editors in the whole program: opened from an
 // element's detail view with its clock and clapperboard buttons, a schedule
 // with a sunset task at -90 minutes and a scene with one step made and saved,
-// each seen in the store. It runs on the demo project, whose elements it uses.
+// each seen in the store; the pickers are rolled with the mouse wheel. It runs
+// on the demo project, whose elements it uses.
 
 #include "program.h"
+#include "wheel.h"
 
 #include <appcore/startup.h>
 #include <database/persistent/objects/ps_object_astro.h>
@@ -69,9 +71,14 @@ private slots:
         QVERIFY(m_program.click(m_program.findIn(tasks, QStringLiteral("addButton"))));
         QQuickItem* task = pushed("timeScheduleTaskDetail");
         QVERIFY(task);
-        // The time chooser's choices, as its controls hand them to the page.
-        QVERIFY(QMetaObject::invokeMethod(task, "chooseTimeType", Q_ARG(QVariant, 2)));
-        QVERIFY(task->setProperty("astroOffset", -90));
+        // Sunset and the offset -01:30, each rolled with the mouse wheel in its picker's dialog.
+        QQuickItem* typePicker = m_program.findIn(task, QStringLiteral("timeTypePicker"));
+        QVERIFY(roll(typePicker, { { "pickerTumbler", 2 } }));
+        QCOMPARE(typePicker->property("text").toString(), QStringLiteral("sunset"));
+        QQuickItem* offsetPicker = nullptr;
+        QTRY_VERIFY((offsetPicker = m_program.findIn(task, QStringLiteral("offsetPicker"))));
+        QVERIFY(roll(offsetPicker, { { "offsetSign", -1 }, { "offsetHour", 1 }, { "offsetMinute", 30 } }));
+        QCOMPARE(offsetPicker->property("text").toString(), QStringLiteral("-01:30"));
         QVERIFY(m_program.click(m_program.findIn(task, QStringLiteral("detailSaveArea"))));
         QQuickItem* actions = pushed("timeScheduleActionList");
         QVERIFY(actions);
@@ -104,11 +111,14 @@ private slots:
         m_program.settle(800);
         QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("scenarioName"))));
         m_program.type(QStringLiteral("Dinner"));
-        // The picker drawer's first entry, as its row hands it to the editor.
-        QVERIFY(QMetaObject::invokeMethod(editor, "openPicker"));
-        m_program.settle(500);
-        QVERIFY(QMetaObject::invokeMethod(editor, "pickEntry", Q_ARG(QVariant, 0)));
-        m_program.settle(500);
+        // A step from the first entry of the picker drawer that the add button opens.
+        QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("stepAdd"))));
+        QQuickItem* entry = m_program.waitFor(QStringLiteral("itemPickerEntry0"));
+        QVERIFY2(entry, "the picker drawer did not open");
+        m_program.waitStill(entry);
+        QVERIFY(m_program.click(entry));
+        QTRY_VERIFY(!m_program.find(QStringLiteral("itemPickerEntry0")));
+        m_program.settle(300);
         QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("detailSaveArea"))));
         QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
         QTRY_COMPARE_WITH_TIMEOUT(sceneSteps(QStringLiteral("Dinner")), 1, answerMs);
@@ -165,6 +175,39 @@ private:
     {
         const QList<QQuickItem*> found = m_program.findAll(QString::fromLatin1(name));
         return found.isEmpty() ? nullptr : found.last();
+    }
+
+    // Opens the picker with a tap, rolls each named tumbler of its dialog by notches of the wheel
+    // (negative: up), each moving it one entry on, round the ends of its list, and accepts the
+    // dialog with its OK button.
+    bool roll(QQuickItem* picker, const QList<QPair<const char*, int>>& notches)
+    {
+        if (!m_program.click(picker))
+            return false;
+        QQuickItem* ok = m_program.waitFor(QStringLiteral("dlgBtnOk"));
+        if (!ok)
+            return false;
+        m_program.waitStill(ok);
+        for (const auto& [name, count] : notches) {
+            QQuickItem* tumbler = m_program.find(QString::fromLatin1(name));
+            if (!tumbler)
+                return false;
+            const int entries = qMax(1, tumbler->property("count").toInt());
+            const int step = count < 0 ? -1 : 1;
+            for (int notch = 0; notch != count; notch += step) {
+                const int next = (tumbler->property("currentIndex").toInt() + step + entries) % entries;
+                acceptance::wheel(m_program.window(), tumbler, -120 * step);
+                // Where it comes to rest, as a user reads it: a list spun by the wheel may pass
+                // the next entry on its way.
+                m_program.settle(100);
+                (void)QTest::qWaitFor([&] { return !tumbler->property("moving").toBool(); }, 3000);
+                if (tumbler->property("currentIndex").toInt() != next) {
+                    qWarning("%s: a notch left it at %d, not at %d", name, tumbler->property("currentIndex").toInt(), next);
+                    return false;
+                }
+            }
+        }
+        return m_program.click(ok) && QTest::qWaitFor([this] { return !m_program.find(QStringLiteral("dlgBtnOk")); }, 3000);
     }
 
     // An element's editors ask for a PIN unless a login is still fresh.

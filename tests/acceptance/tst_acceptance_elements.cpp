@@ -6,6 +6,7 @@
 // an element within its room and a room among the rooms of the home page.
 
 #include "program.h"
+#include "wheel.h"
 
 #include <appcore/startup.h>
 #include <database/persistent/objects/elements/ps_object_element.h>
@@ -13,6 +14,7 @@
 #include <dbman/dbman.h>
 #include <elementstore/elementstore.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -57,6 +59,39 @@ QStringList roomsOf(const QString& key)
 {
     auto* element = DbMan::getInstance()->element_store()->getElementByKey(key);
     return element ? element->getRooms() : QStringList();
+}
+
+// The element types in the order the type list offers them.
+QStringList typeListOrder()
+{
+    QStringList tags;
+    for (int type : { Element::ELEMENT_TYPE_ONOFF, Element::ELEMENT_TYPE_DIMMER, Element::ELEMENT_TYPE_SHUTTER_UPDOWN,
+             Element::ELEMENT_TYPE_SHUTTER_PERCENT, Element::ELEMENT_TYPE_RAFFSTORE, Element::ELEMENT_TYPE_RGB,
+             Element::ELEMENT_TYPE_THERMOSTAT, Element::ELEMENT_TYPE_SCENARIO, Element::ELEMENT_TYPE_SCENARIO_KNX,
+             Element::ELEMENT_TYPE_CUSTOM_SLIDER, Element::ELEMENT_TYPE_MUSIC, Element::ELEMENT_TYPE_COMMAND_BUTTON })
+        tags << QString::number(type);
+    return tags;
+}
+
+// The row of the current settings page with that tag, brought into view with the mouse wheel as
+// a user scrolls a long list down to it, once the page has come to rest: the settings' stack
+// takes no taps while a page slides.
+QQuickItem* scrollToRow(Program& program, const QString& tag)
+{
+    QQuickItem* stack = program.find(QStringLiteral("prefStack"));
+    if (!stack || !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, answerMs))
+        return nullptr;
+    QQuickItem* list = program.findIn(program.currentPage(), QStringLiteral("mainList"));
+    for (int notch = 0; list && notch < 30; ++notch) {
+        if (QQuickItem* row = program.row(tag)) {
+            const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            if (shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
+                return row;
+        }
+        acceptance::wheel(program.window(), list, -120);
+        Program::settle(250);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -111,20 +146,18 @@ private slots:
         const QString name = QStringLiteral("Test %1").arg(QTest::currentDataTag());
         const QString renamed = name + QStringLiteral(" 2");
 
-        m_program.app()->gotoRoom(m_room);
-        m_program.settle(600);
-        QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
-        m_program.waitStill(m_program.prefWindow());
-        QQuickItem* editor = m_program.currentPage();
+        QQuickItem* editor = newElementEditor();
         QVERIFY(editor);
-        // The editor focuses its name field once it has slid in; on a busy machine that comes late.
-        QVERIFY(QMetaObject::invokeMethod(editor, "_focusName"));
-        m_program.settle(200);
+        QVERIFY(clickName());
         m_program.type(name);
-        // The type list's choice, as its row hands it to the editor.
-        QVERIFY(QMetaObject::invokeMethod(editor, "didSelectionElementType", Q_ARG(QVariant, type), Q_ARG(QVariant, QString())));
-        m_program.settle(300);
+        // The type chosen from the type list; the list goes back to the editor.
+        QVERIFY(m_program.openRow(QStringLiteral("elementDetailTypeSelection"), answerMs));
+        QQuickItem* typeRow = scrollToRow(m_program, QString::number(type));
+        QVERIFY2(typeRow, "the type is not in the list");
+        QVERIFY(m_program.click(typeRow));
+        QTRY_COMPARE_WITH_TIMEOUT(m_program.currentPage(), editor, answerMs);
+        m_program.waitStill(m_program.prefWindow());
+        QCOMPARE(editor->property("_elementType").toInt(), type);
         // A custom slider needs its range, typed on its parameter page.
         if (type == Element::ELEMENT_TYPE_CUSTOM_SLIDER) {
             editor->setProperty("_element_custom_slider_min_value", QStringLiteral("0"));
@@ -147,9 +180,7 @@ private slots:
         QVERIFY(m_program.click(QStringLiteral("contextMenuEntry0")));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown(), answerMs);
         m_program.settle(500);
-        editor = m_program.currentPage();
-        QVERIFY(QMetaObject::invokeMethod(editor, "_focusName"));
-        m_program.settle(200);
+        QVERIFY(clickName());
         m_program.key(Qt::Key_End);
         m_program.type(QStringLiteral(" 2"));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
@@ -165,6 +196,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.tileOf(key), answerMs);
         checkLasting(key, QString());
         checkInRoom(key, false);
+    }
+
+    // The type list of a new element offers the types in one order, whatever the set-up and
+    // however its page was made.
+    void typeListOrder()
+    {
+        QQuickItem* editor = newElementEditor();
+        QVERIFY(editor);
+        QVERIFY(m_program.openRow(QStringLiteral("elementDetailTypeSelection"), answerMs));
+        QQuickItem* list = m_program.currentPage();
+        QVERIFY(list != editor);
+        m_program.waitStill(list);
+        QCOMPARE(shownTags(list), ::typeListOrder());
+        // Back to the editor with a choice, and out without saving.
+        QVERIFY(m_program.click(scrollToRow(m_program, QString::number(Element::ELEMENT_TYPE_ONOFF))));
+        QTRY_COMPARE_WITH_TIMEOUT(m_program.currentPage(), editor, answerMs);
+        QVERIFY(m_program.closeSettings());
     }
 
     // A tile dragged by its menu onto another tile of its room takes that tile's place in the
@@ -342,6 +390,39 @@ private slots:
     }
 
 private:
+    // The tags of the rows a settings list shows, top to bottom.
+    static QStringList shownTags(QQuickItem* page)
+    {
+        auto* rows = page->property("mainListFilter").value<QAbstractItemModel*>();
+        if (!rows)
+            return {};
+        const int tagRole = rows->roleNames().key(QByteArrayLiteral("entryTag"), -1);
+        QStringList tags;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            tags << rows->index(row, 0).data(tagRole).toString();
+        return tags;
+    }
+
+    // The editor of a new element, opened with the room page's "+".
+    QQuickItem* newElementEditor()
+    {
+        m_program.app()->gotoRoom(m_room);
+        m_program.settle(600);
+        if (!m_program.click(QStringLiteral("mainAdminAddButton"))
+            || !QTest::qWaitFor([this] { return m_program.settingsShown(); }, answerMs))
+            return nullptr;
+        m_program.waitStill(m_program.prefWindow());
+        return m_program.currentPage();
+    }
+
+    // A click on the element editor's name field, as a user gives it the keys.
+    bool clickName()
+    {
+        QQuickItem* row = m_program.row(QStringLiteral("elementDetailName"));
+        QQuickItem* field = row ? m_program.findIn(row, QStringLiteral("cellInputField")) : nullptr;
+        return field && m_program.click(field) && QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 3000);
+    }
+
     QJsonObject savedElement(const QString& key) const
     {
         return m_program.savedProject()

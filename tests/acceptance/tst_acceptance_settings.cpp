@@ -195,7 +195,7 @@ private slots:
     }
 
     // App > Design: dark and back to light, as a user picks them. The theme reports each; the runtime's
-    // tiles and the shield over the runtime beside the settings take their colours.
+    // tiles take their colours, and the shield over the runtime beside the settings keeps its grey.
     void switchTheme()
     {
         Theme* theme = m_program.app()->theme();
@@ -218,8 +218,9 @@ private slots:
         QVERIFY(m_program.showingPage("prefStackClient"));
 
         QVERIFY(openThemePage());
-        QCOMPARE(shield->property("color").value<QColor>(), theme->colorMainShield());
-        QVERIFY(shot(QStringLiteral("design-dark")).pixel(shielded) != designLight.pixel(shielded));
+        // The shield is one grey whatever the theme: over the header, black in both, it looks the same.
+        QCOMPARE(shield->property("color").value<QColor>(), QColor(QStringLiteral("#838383")));
+        QCOMPARE(shot(QStringLiteral("design-dark")).pixel(shielded), designLight.pixel(shielded));
         QVERIFY(m_program.closeSettings());
         const QImage homeDark = shot(QStringLiteral("home-dark"));
         QVERIFY(theme->colorRenderingBkg() != lightTile);

@@ -130,22 +130,20 @@ private slots:
         QVERIFY(!element->property("status_playpause").toBool());
     }
 
-    // The mode page marks the current mode while it is open, also when opened again; a choice sends
-    // one command and moves the mark.
+    // The mode page shows a line under the current mode, and under no other, while it is open,
+    // also when opened again; a choice sends one command and the line moves under it.
     void thermostatModeChoice_data()
     {
         QTest::addColumn<QString>("choice");
-        QTest::addColumn<int>("index");
         QTest::addColumn<QString>("value");
-        QTest::newRow("eco") << "eco" << 3 << "3";
-        QTest::newRow("comfort, opened again") << "comfort" << 1 << "1";
-        QTest::newRow("eco, a third time") << "eco" << 3 << "3";
+        QTest::newRow("eco") << "eco" << "3";
+        QTest::newRow("comfort, opened again") << "comfort" << "1";
+        QTest::newRow("eco, a third time") << "eco" << "3";
     }
 
     void thermostatModeChoice()
     {
         QFETCH(QString, choice);
-        QFETCH(int, index);
         QFETCH(QString, value);
         QQuickItem* tile = showTile(QStringLiteral("14"));
         QVERIFY(tile);
@@ -156,30 +154,22 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return (modeButton = m_program.findIn(detail, QStringLiteral("opmClick"))) != nullptr; }, answerMs));
         QVERIFY(m_program.click(modeButton));
         QQuickItem* page = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                page = m_program.find(QStringLiteral("modeChoice_") + choice);
-                while (page && !page->property("choices").isValid())
-                    page = page->parentItem();
-                return page != nullptr;
-            },
-            5000));
-        m_program.settle(800);
-        QQuickItem* marker = m_program.findIn(page, QStringLiteral("marker"), false);
-        QVERIFY(marker);
-        QVERIFY2(marker->isVisible(), "no marker under the current mode");
+        QVERIFY(QTest::qWaitFor([&] { return (page = m_program.find(QStringLiteral("thermostatModeSelection"))) != nullptr; }, 5000));
+        m_program.waitStill(page);
+        m_program.settle(500);
+        const QString current = markedModes(page).value(0);
+        QCOMPARE(markedModes(page).size(), 1);
+        QVERIFY2(current != choice, "the walk chooses another mode than the current one");
+
         QQuickItem* chosen = m_program.findIn(page, QStringLiteral("modeChoice_") + choice);
         QVERIFY(chosen);
         const QString command = QStringLiteral("Try to exec item 14 with value = ") + value;
         const int sentBefore = Program::logText().count(command);
         QVERIFY(m_program.click(chosen));
-        QTRY_COMPARE_WITH_TIMEOUT(page->property("currentIndex").toInt(), index, answerMs);
-        m_program.settle(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(markedModes(page), QStringList { choice }, answerMs);
+        m_program.settle(500);
         QCOMPARE(Program::logText().count(command) - sentBefore, 1);
-        QVERIFY(marker->isVisible());
-        const QPointF markerCentre = marker->mapToScene(QPointF(marker->width() / 2, 0));
-        const QRectF chosenRect = chosen->mapRectToScene(QRectF(0, 0, chosen->width(), chosen->height()));
-        QVERIFY(markerCentre.x() > chosenRect.left() && markerCentre.x() < chosenRect.right());
+        QCOMPARE(markedModes(page), QStringList { choice });
         closeDetails();
     }
 
@@ -223,6 +213,32 @@ private slots:
     }
 
 private:
+    // The shown modes of the mode page under which the window shows a line: some pixel of the
+    // band just below the choice differs from the band's ends, which no line reaches.
+    QStringList markedModes(QQuickItem* page) const
+    {
+        const QImage shot = m_program.window()->grabWindow();
+        const qreal ratio = shot.devicePixelRatio();
+        QStringList marked;
+        for (const char* key : { "auto", "comfort", "pre", "eco", "off" }) {
+            QQuickItem* choice = m_program.findIn(page, QStringLiteral("modeChoice_") + QLatin1String(key));
+            if (!choice)
+                continue;
+            const QRect band = choice->mapRectToScene(QRectF(0, choice->height() + 1, choice->width(), 10))
+                                   .toAlignedRect()
+                                   .intersected(QRect(QPoint(0, 0), m_program.window()->size()));
+            const QRgb background = shot.pixel(QPoint(band.left(), band.top()) * ratio);
+            bool line = false;
+            for (int y = band.top(); y <= band.bottom() && !line; ++y) {
+                for (int x = band.left(); x <= band.right() && !line; ++x)
+                    line = shot.pixel(QPoint(x, y) * ratio) != background;
+            }
+            if (line)
+                marked << QLatin1String(key);
+        }
+        return marked;
+    }
+
     // The tile of the element, on its room's page, in view.
     QQuickItem* showTile(const QString& key)
     {
@@ -271,17 +287,12 @@ private:
         (void)QTest::qWaitFor([this] { return !m_program.find(QStringLiteral("detailContent")); }, 5000);
     }
 
-    // The tile's detail, opened with a tap on the tile. A tap that a still-busy strip drops is
-    // repeated, as a user taps again.
+    // The tile's detail, opened with one tap on the tile.
     QQuickItem* openDetail(QQuickItem* tile)
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!m_program.click(m_program.findIn(tile, QStringLiteral("tileBackground"))))
-                return nullptr;
-            if (QQuickItem* detail = m_program.waitFor(QStringLiteral("detailContent"), 3000))
-                return detail;
-        }
-        return nullptr;
+        if (!m_program.click(m_program.findIn(tile, QStringLiteral("tileBackground"))))
+            return nullptr;
+        return m_program.waitFor(QStringLiteral("detailContent"), answerMs);
     }
 
     QImage picture(QQuickItem* item) const

@@ -103,30 +103,42 @@ private slots:
 
         // The settings come back on the users page; out as administrator, in with the new PIN.
         QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown() && m_program.showingPage("prefStackConfigAuthUsers"), 5000);
-        // The administrator's PIN turned the configuration mode on; switching it off logs out. The
-        // switch's own function, with the settings closed: flipped while they show, the switch's
-        // cell is torn down under it, which is a fault of its own.
+        // The administrator's PIN turned the configuration mode on; a tap on its switch turns it
+        // off and logs out.
         QVERIFY(m_program.openSettingsMain());
-        QQuickItem* mainPage = m_program.currentPage();
-        QVERIFY(m_program.closeSettings());
-        QVERIFY(QMetaObject::invokeMethod(mainPage, "switchConfigMode", Q_ARG(QVariant, false)));
+        QVERIFY(configModeShown(true));
+        QVERIFY(tapConfigSwitch());
         QTRY_VERIFY(loggedOut());
-        QVERIFY(m_program.openSettingsMain());
+        QVERIFY(!m_program.app()->ideConfigMode());
+        QVERIFY(configModeShown(false));
         QVERIFY(m_program.click(m_program.row(QStringLiteral("main_Login"))));
         QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 10000));
         QVERIFY(m_program.enterPin(kPin));
         QTRY_COMPARE(curUser(), key);
         QTRY_VERIFY(!m_program.find(QStringLiteral("appPinLock")));
+
+        // The user has no administrator's right: the switch asks for the administrator's PIN, and
+        // with the PIN pad cancelled the switch is off, as the mode is.
         QVERIFY(m_program.openSettingsMain());
+        QVERIFY(tapConfigSwitch());
+        QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 10000));
+        QVERIFY(m_program.click(m_program.waitFor(QStringLiteral("pinKeyCancel"))));
+        QTRY_VERIFY(!m_program.find(QStringLiteral("appPinLock")));
+        QVERIFY(!m_program.app()->ideConfigMode());
+        QCOMPARE(curUser(), key);
+        QVERIFY(configModeShown(false));
         QVERIFY(m_program.click(m_program.row(QStringLiteral("main_Login"))));
         QTRY_VERIFY(loggedOut());
 
         // Back in configuration mode, which asks for the administrator's PIN; the user goes after
         // the confirmation.
-        QVERIFY(m_program.click(m_program.findIn(m_program.row(QStringLiteral("main_config_mode")), QStringLiteral("cellSwitch"))));
+        QVERIFY(tapConfigSwitch());
         QVERIFY(m_program.waitFor(QStringLiteral("appPinLock"), 10000));
         QVERIFY(m_program.enterPin(QStringLiteral("58013")));
         QTRY_COMPARE(curUser(), QStringLiteral("99"));
+        QVERIFY(m_program.app()->ideConfigMode());
+        QTRY_VERIFY(!m_program.find(QStringLiteral("appPinLock")));
+        QVERIFY(configModeShown(true));
         QVERIFY(openUsers());
         QQuickItem* row = m_program.row(key);
         QVERIFY(row);
@@ -140,6 +152,25 @@ private slots:
     }
 
 private:
+    bool tapConfigSwitch()
+    {
+        return m_program.click(m_program.findIn(m_program.row(QStringLiteral("main_config_mode")), QStringLiteral("cellSwitch")));
+    }
+
+    // Whether the configuration mode's switch shows on or off, its handle at that end, once it
+    // has come to rest.
+    bool configModeShown(bool on)
+    {
+        return QTest::qWaitFor([this, on] {
+            QQuickItem* cell = m_program.row(QStringLiteral("main_config_mode"));
+            QQuickItem* groove = cell ? m_program.findIn(cell, QStringLiteral("cellSwitch")) : nullptr;
+            QQuickItem* handle = groove ? m_program.findIn(groove, QStringLiteral("switchHandle")) : nullptr;
+            if (!handle || cell->property("switchChecked").toBool() != on)
+                return false;
+            return qFuzzyCompare(1.0 + handle->x(), 1.0 + (on ? groove->width() - handle->width() : 0.0));
+        }, 3000);
+    }
+
     QQuickItem* inputOf(const QString& tag) const
     {
         QQuickItem* row = m_program.row(tag);

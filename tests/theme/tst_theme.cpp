@@ -205,7 +205,7 @@ void TstTheme::setThemeWritesTheSet_data()
     QTest::newRow("pin title") << QByteArray("colorPinLockTitle") << colour("#606060") << colour("#293133");
     QTest::newRow("switch unchecked")
         << QByteArray("colorRtSimpleSwitchUnchecked") << colour("#ffffff") << colour("#293133");
-    QTest::newRow("runtime shield") << QByteArray("colorMainShield") << colour("#838383") << colour("#000000");
+    QTest::newRow("runtime shield") << QByteArray("colorMainShield") << colour("#838383") << colour("#838383");
     QTest::newRow("same in both") << QByteArray("colorMainBkg") << colour("#ff000000") << colour("#ff000000");
     QTest::newRow("pref page") << QByteArray("colorPrefMainBkg") << colour("#f3eeea") << colour("#f3eeea");
     QTest::newRow("columns") << QByteArray("pageColumns") << QVariant(3) << QVariant(3);

@@ -132,6 +132,7 @@ Button {
         height: Math.min(_parentHeight - 20, implicitHeight)
 
         contentItem: Control_Tumbler {
+            objectName: "pickerTumbler"
             implicitWidth: 200
             implicitHeight: 200
             model: control.model

@@ -32,6 +32,7 @@ Control_Picker {
 
         Control_Tumbler {
             id: signTumbler
+            objectName: "offsetSign"
             width: 60
             height: 200
             model: ["+", "-"]
@@ -39,6 +40,7 @@ Control_Picker {
 
         Control_Tumbler {
             id: hourTumbler
+            objectName: "offsetHour"
             width: 80
             height: 200
             model: 24
@@ -55,6 +57,7 @@ Control_Picker {
 
         Control_Tumbler {
             id: minuteTumbler
+            objectName: "offsetMinute"
             width: 80
             height: 200
             model: 60

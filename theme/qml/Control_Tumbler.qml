@@ -44,8 +44,12 @@ Tumbler {
         color: ThemeMan.colorListEntryBorder
     }
 
+    // Above the spinning list, which the control makes after its own children: a list that does
+    // not wrap is a flickable, and a flickable takes the wheel for itself.
     MouseArea {
+        objectName: "tumblerWheel"
         anchors.fill: parent
+        z: 1
         acceptedButtons: Qt.NoButton
         onWheel: {
             if (control.count <= 0 || wheel.angleDelta.y === 0)

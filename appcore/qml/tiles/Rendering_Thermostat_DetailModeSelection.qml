@@ -168,21 +168,9 @@ Template_RenderingDetail {
         }
     }
 
-    Rectangle {
+    Rendering_Thermostat_SelectionMarker {
         id: _marker
-        objectName: "marker"
-        property bool animated: false
-        readonly property var target: _modeSelection.currentIndex >= 0 ? _repeater.itemAt(_modeSelection.currentIndex) : null
-        visible: target !== null
-        width: target ? target.width * 0.6 : 0
-        height: 4
-        radius: 2
-        color: ThemeMan.colorRenderingIconOn
-        x: target ? _row.x + target.x + (target.width - width) / 2 : 0
-        y: _row.y + _row.height + 4
-        Behavior on x {
-            enabled: _marker.animated
-            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
-        }
+        row: _row
+        target: _modeSelection.currentIndex >= 0 ? _repeater.itemAt(_modeSelection.currentIndex) : null
     }
 }

@@ -131,23 +131,12 @@ Template_RenderingDetail {
     QtObject { id: _winter; property Item item: null }
     QtObject { id: _summer; property Item item: null }
 
-    Rectangle {
+    Rendering_Thermostat_SelectionMarker {
         id: _marker
-        objectName: "marker"
-        property bool animated: false
-        readonly property Item target: _seasonSelection.currentIndex === 0 ? _winter.item
-                                     : (_seasonSelection.currentIndex === 1 ? _summer.item : null)
-        visible: target !== null
-        width: target ? target.width * 0.5 : 0
-        height: 4
-        radius: 2
-        color: ThemeMan.colorRenderingIconOn
-        x: target ? _choices.x + target.x + (target.width - width) / 2 : 0
-        y: _choices.y + _choices.height + 4
-        Behavior on x {
-            enabled: _marker.animated
-            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
-        }
+        row: _choices
+        target: _seasonSelection.currentIndex === 0 ? _winter.item
+                                                   : (_seasonSelection.currentIndex === 1 ? _summer.item : null)
+        share: 0.5
     }
 
     Column {

@@ -194,6 +194,44 @@ TestCase {
         picker._popup.reject()
     }
 
+    // One notch of the wheel over a tumbler of an open picker moves it one entry in the wheel's
+    // direction, round the ends of the list, whether the list wraps when spun or not.
+    function test_wheelStepsTumbler_data() {
+        return [
+            { tag: "picker", component: pickerComponent, tumbler: "", count: 3 },
+            { tag: "offset sign", component: offsetPickerComponent, tumbler: 0, count: 2 },
+            { tag: "offset hours", component: offsetPickerComponent, tumbler: 1, count: 24 },
+            { tag: "offset minutes", component: offsetPickerComponent, tumbler: 2, count: 60 },
+            { tag: "time hours", component: timePickerComponent, tumbler: 0, count: 24 },
+            { tag: "time minutes", component: timePickerComponent, tumbler: 2, count: 60 },
+            { tag: "date day", component: datePickerComponent, tumbler: "_dayTumbler", count: 31 },
+            { tag: "date month", component: datePickerComponent, tumbler: "_monthTumbler", count: 12 },
+        ]
+    }
+
+    function test_wheelStepsTumbler(data) {
+        var picker = createTemporaryObject(data.component, testCase)
+        mouseClick(picker)
+        tryCompare(picker._popup, "opened", true)
+        var content = picker.popupContentItem
+        var tumbler = data.tumbler === "" ? content
+                    : typeof data.tumbler === "number" ? content.children[data.tumbler] : content[data.tumbler]
+        waitForRendering(tumbler)
+        compare(tumbler.count, data.count)
+        compare(tumbler.currentIndex, 0)
+        var x = tumbler.width / 2
+        var y = tumbler.height / 2
+        mouseWheel(tumbler, x, y, 0, -120)
+        compare(tumbler.currentIndex, 1, "a notch down shows the next entry")
+        mouseWheel(tumbler, x, y, 0, 120)
+        compare(tumbler.currentIndex, 0, "a notch up shows the one before")
+        mouseWheel(tumbler, x, y, 0, 120)
+        compare(tumbler.currentIndex, data.count - 1, "up from the first entry comes the last")
+        mouseWheel(tumbler, x, y, 0, -120)
+        compare(tumbler.currentIndex, 0, "down from the last entry comes the first")
+        picker._popup.reject()
+    }
+
     // Moving one end of the range past the other drags the other along.
     function test_rangeEndsFollow_data() {
         return [

@@ -73,6 +73,10 @@ PrefStack_Template_List {
                 prefStack.navBarToolBtnType = AppCore.PREF_NAVBAR_TOOLBTN_NONE
         }
         _refreshEntries()
+        // The stack shows a page before it tells the page it was pushed: the title chosen then
+        // knew no client yet.
+        if (visible)
+            _show()
     }
 
     function _refreshEntries() {

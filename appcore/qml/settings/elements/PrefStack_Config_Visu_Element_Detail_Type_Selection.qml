@@ -88,14 +88,20 @@ PrefStack_Template_List {
     }
     onPopped: _reset()
 
-    Instantiator {
-        model: _typeSelection._types
-        delegate: PrefModelElement {
-            entryTag: String(modelData)
-            entryTitle: _typeSelection._elements ? _typeSelection._elements.getElementTypeLocalizedName(modelData) : ""
-            permission: CoreUser.USER_PERMISSION_ADMIN_PREF
+    function _typeName(type) {
+        return function () { return _elements ? _elements.getElementTypeLocalizedName(type) : "" }
+    }
+
+    // The rows are made here, one after the other: objects made for the page while the settings
+    // window incubates it asynchronously arrive in no fixed order.
+    Component.onCompleted: {
+        for (var i = 0; i < _types.length; ++i) {
+            var entry = mainListModel.createObject()
+            entry.entryTag = String(_types[i])
+            entry.entryTitle = Qt.binding(_typeName(_types[i]))
+            entry.permission = CoreUser.USER_PERMISSION_ADMIN_PREF
+            mainListModel.append(entry)
         }
-        onObjectAdded: _typeSelection.mainListModel.append(object)
     }
 
     mainList.delegate: Control_TableCell {

@@ -33,11 +33,12 @@ TestCase {
         verify(pageFixtures.setUserPermission(ThemeMan, 0x8000 | 0x20))
     }
 
-    // The page as the client list opens it: the key first, then pushed and shown.
+    // The page as the client list opens it: the key first, then shown and told it was pushed, in
+    // the order of the settings window's stack.
     function openClient(key) {
         var page = createTemporaryObject(pageComponent, testCase, { visible: false, _user_key: key })
-        page.push()
         page.visible = true
+        page.push()
         page.mainList.forceLayout()
         waitForRendering(page.mainList)
         return page

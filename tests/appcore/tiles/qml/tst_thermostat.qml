@@ -440,6 +440,34 @@ TestCase {
         tryVerify(function() { return view.marker.visible })
     }
 
+    // The marker under the current choice is drawn in both themes: the window shows it against
+    // the view's background.
+    function test_selectionMarkerDrawn_data() {
+        var rows = []
+        for (var theme of [ThemeMan.THEME_INDEX_LIGHT, ThemeMan.THEME_INDEX_DARK]) {
+            for (var file of ["Rendering_Thermostat_DetailModeSelection.qml", "Rendering_Thermostat_DetailFanModeSelection.qml",
+                              "Rendering_Thermostat_DetailSumWinSelection.qml"])
+                rows.push({ tag: file + ", theme " + theme, file: file, theme: theme })
+        }
+        return rows
+    }
+
+    function test_selectionMarkerDrawn(data) {
+        ThemeMan.setTheme(data.theme)
+        var element = makeElement(thermostatElement)
+        element.datapointEvent("8", "1")
+        var view = makeView(data.file, element)
+        var marker = view.marker
+        tryVerify(function() { return marker.visible && marker.width > 0 })
+        waitForRendering(view)
+        var image = grabImage(view)
+        var centre = marker.mapToItem(view, marker.width / 2, marker.height / 2)
+        var beside = marker.mapToItem(view, -4, marker.height / 2)
+        ThemeMan.setTheme(ThemeMan.THEME_INDEX_LIGHT)
+        verify(!Qt.colorEqual(image.pixel(centre.x, centre.y), image.pixel(beside.x, beside.y)),
+               "marker " + image.pixel(centre.x, centre.y) + ", beside it " + image.pixel(beside.x, beside.y))
+    }
+
     function test_fanSelectionChoices_data() {
         return [
             { tag: "automan on/off", type: Element_thermostat.FAN_TYPE_AUTOMAN_ONOFF, keys: ["auto", "off", "on"], mode: 1, at: "on" },

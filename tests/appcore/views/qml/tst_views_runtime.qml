@@ -269,13 +269,12 @@ TestCase {
         var shield = child(frame, "runtimeMouseShield")
         frame.setLock(true)
         verify(shield.visible)
-        // The shield takes its colour from the theme, and a theme switch recolours it.
-        compare(shield.color, ThemeMan.colorMainShield)
-        ThemeMan.setTheme(ThemeMan.THEME_INDEX_DARK)
-        compare(shield.color, ThemeMan.colorMainShield)
-        verify(!Qt.colorEqual(shield.color, "#838383"))
-        ThemeMan.setTheme(ThemeMan.THEME_INDEX_LIGHT)
-        verify(Qt.colorEqual(shield.color, "#838383"))
+        // The same half-transparent grey in both themes.
+        for (var theme of [ThemeMan.THEME_INDEX_DARK, ThemeMan.THEME_INDEX_LIGHT]) {
+            ThemeMan.setTheme(theme)
+            verify(Qt.colorEqual(shield.color, "#838383"), "theme " + theme + ": " + shield.color)
+            compare(shield.opacity, 0.5)
+        }
         frame.setLock(false)
         verify(!shield.visible)
     }
