@@ -219,7 +219,7 @@ private:
 
     void closeEditors()
     {
-        QMetaObject::invokeMethod(m_program.app()->appFrame(), "gotoHome");
+        m_program.click(QStringLiteral("btnHome"));
         m_program.settle(800);
     }
 

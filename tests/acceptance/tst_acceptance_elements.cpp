@@ -264,6 +264,9 @@ private slots:
         QCOMPARE(tileKeys(before.first()), QStringList { m_orderRoom } + before);
         if (m_program.setup() == Setup::Offline)
             QCOMPARE(keysOf(savedElement(m_orderRoom).value("element_list")), before);
+        // The refusal is logged, and nothing else.
+        for (const QString& line : m_program.takeLogProblems())
+            QVERIFY2(line.contains(QLatin1String("Not allowed to drop on room element")), qPrintable(line));
     }
 
     // A room's tile dragged onto another on the home page takes that room's place among the
@@ -287,7 +290,7 @@ private slots:
         QVERIFY(!back || !m_movedRoom.isEmpty());
         const QString dragged = back ? m_movedRoom : before.last();
 
-        QVERIFY(QMetaObject::invokeMethod(m_program.app()->appFrame(), "gotoHome"));
+        QVERIFY(m_program.click(QStringLiteral("btnHome")));
         m_program.settle(600);
         QVERIFY(m_program.app()->isCurrentHomepage());
         QQuickItem* draggedTile = m_program.tileOf(dragged);
@@ -531,7 +534,7 @@ private:
     // The lights button of the room's tile on the home page, as a user presses it.
     bool switchRoomLights(const QString& room)
     {
-        if (!QMetaObject::invokeMethod(m_program.app()->appFrame(), "gotoHome"))
+        if (!m_program.click(QStringLiteral("btnHome")))
             return false;
         m_program.settle(600);
         QQuickItem* tile = m_program.tileOf(room);
