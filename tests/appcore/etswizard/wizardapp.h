@@ -75,7 +75,7 @@ public:
     Q_INVOKABLE void fileDialog(bool mode, QString title, QString suffix, QString default_name, QString folder,
         QStringList filters, QString tag, QString dir = QString())
     {
-        m_fileDialogs.append(QVariantMap { { "open", mode }, { "title", title }, { "suffix", suffix },
+        m_fileDialogs.append(QVariantMap { { "save", mode }, { "title", title }, { "suffix", suffix },
             { "defaultName", default_name }, { "folder", folder }, { "filters", filters }, { "tag", tag },
             { "dir", dir } });
         emit fileDialogsChanged();

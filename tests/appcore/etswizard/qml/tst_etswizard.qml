@@ -169,7 +169,8 @@ TestCase {
         prefWindow.prefStackPush("PrefStack_Config_Datapoint_Ets_Import")
         click(setup, "Select ETS OPC-Export file")
         var request = appcore.fileDialogs[0]
-        compare(request.open, true)
+        // An export is chosen to be read: an open dialog, not one that saves over the file.
+        compare(request.save, false)
         compare(request.title, "Select file")
         compare(request.suffix, "esf")
         compare(request.filters, ["*.esf"])
