@@ -56,11 +56,15 @@ PrefStack_Template_List {
         appcore.showPinLock("", _configModeTag, _mainPage, CoreUser.USER_PERMISSION_ADMIN_PREF)
     }
 
-    // The cell took the user's flip already; the model's value flips twice so that the cell
-    // shows the mode again, and the binding to the mode is back.
+    // The cell took the user's flip already; the model's value flips twice, each time told to the
+    // list, so that the cell shows the mode again, and the binding to the mode is back. The cell
+    // reads the row only when the list says it changed: a value flipped and back unseen in
+    // between leaves the switch on while the mode stays off.
     function _showConfigMode() {
         _cellConfigMode.entrySwitchChecked = !appcore.ideConfigMode
+        mainListModel.insert(_cellConfigMode)
         _cellConfigMode.entrySwitchChecked = Qt.binding(function () { return appcore.ideConfigMode })
+        mainListModel.insert(_cellConfigMode)
     }
 
     function _applyConfigMode(value) {
