@@ -56,15 +56,16 @@ PrefStack_Template_List {
         appcore.showPinLock("", _configModeTag, _mainPage, CoreUser.USER_PERMISSION_ADMIN_PREF)
     }
 
-    // The cell took the user's flip already; the model's value flips twice, each time told to the
-    // list, so that the cell shows the mode again, and the binding to the mode is back. The cell
-    // reads the row only when the list says it changed: a value flipped and back unseen in
-    // between leaves the switch on while the mode stays off.
+    // The cell took the user's flip already and shows what its row last held, which is the mode:
+    // the row is told the flip and then the mode again, each through the model so that the cell
+    // reads it, and the row follows the mode again.
     function _showConfigMode() {
-        _cellConfigMode.entrySwitchChecked = !appcore.ideConfigMode
-        mainListModel.insert(_cellConfigMode)
+        var row = mainListModel.getIndexByInstance(_cellConfigMode)
+        if (row >= 0) {
+            mainListModel.set(row, !appcore.ideConfigMode, PrefModel.ROLE_SWITCH_CHECKED)
+            mainListModel.set(row, appcore.ideConfigMode, PrefModel.ROLE_SWITCH_CHECKED)
+        }
         _cellConfigMode.entrySwitchChecked = Qt.binding(function () { return appcore.ideConfigMode })
-        mainListModel.insert(_cellConfigMode)
     }
 
     function _applyConfigMode(value) {
