@@ -98,7 +98,10 @@ private slots:
         QVERIFY((perm & User::USER_PERMISSION_USER_PREF) != 0);
         QVERIFY(!atCore.value("pin").toString().isEmpty());
         QVERIFY(atCore.value("pin").toString() != kPin);
-        QVERIFY(m_program.wire(kPin).isEmpty());
+        const QStringList sent = m_program.wire(QStringLiteral("persistent/users"));
+        QVERIFY(!sent.isEmpty());
+        for (const QString& message : sent)
+            QVERIFY2(!message.contains(kPin), qPrintable(message));
     }
 
     // The administrator logs out with the Login row; the user logs in there with the PIN.
