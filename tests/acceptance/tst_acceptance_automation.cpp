@@ -1,8 +1,9 @@
 // The project's automation in the whole program, as an administrator meets it: logic rules and
 // notification definitions added with the "+" of their lists, opened, changed and saved in their
-// editors, and deleted from their rows; each change seen in the list, in the store and (offline) in
-// the saved project. A save the editor refuses says why in a dialog and changes nothing. Any Qt or
-// QML warning of the run fails it.
+// editors, and deleted from their rows; each change seen in the list, in the store and where it
+// lasts: the saved project offline, the core's own copy in the client of a core. A save the editor
+// refuses says why in a dialog and changes nothing, neither here nor at the core. Any Qt or QML
+// warning of the run fails it.
 
 #include "program.h"
 
@@ -118,7 +119,7 @@ private slots:
         // The first values offered: a window contact's "Open" and a light's "Off", both 0.
         QCOMPARE(rule->getWhen_(), QStringLiteral("@item[28]=0"));
         QCOMPARE(rule->getThen_(), QStringLiteral("@item[63]=0"));
-        checkSaved("rules", key, QStringLiteral("Window watch"));
+        checkLasting("rules", key, QStringLiteral("Window watch"));
 
         // Opened from its row: renamed, and the comparison now asks for the window closed.
         QVERIFY(m_program.click(m_program.row(key)));
@@ -132,8 +133,8 @@ private slots:
         QCOMPARE(rules()->getRuleByKey(key)->getWhen_(), QStringLiteral("@item[28]=1"));
         QCOMPARE(rules()->getRuleByKey(key)->getThen_(), QStringLiteral("@item[63]=0"));
         QTRY_COMPARE_WITH_TIMEOUT(titleOf(m_program.row(key)), QStringLiteral("Window closed"), answerMs);
-        checkSaved("rules", key, QStringLiteral("Window closed"));
-        checkSaved("rules", key, QStringLiteral("@item[28]=1"), "when_");
+        checkLasting("rules", key, QStringLiteral("Window closed"));
+        checkLasting("rules", key, QStringLiteral("@item[28]=1"), "when_");
 
         deleteFromRow("rules", key, [key] { return rules()->getRuleByKey(key) != nullptr; });
     }
@@ -186,6 +187,14 @@ private slots:
         QCOMPARE(after->getEnabled(), enabled);
         QCOMPARE(bare(after->getThen_()), then);
         QCOMPARE(bare(after->getElse_()), otherwise);
+        checkLasting("rules", key, renamed);
+        if (m_program.setup() == Setup::Client) {
+            const QJsonObject core = m_program.coreStatus(QStringLiteral("persistent/rules/objects_list/") + key).toObject();
+            QCOMPARE(bare(core.value("when_").toString()), when);
+            QCOMPARE(bare(core.value("then_").toString()), then);
+            QCOMPARE(core.value("type").toString(), type);
+            QCOMPARE(core.value("enabled").toBool(), enabled);
+        }
     }
 
     // An existing notification, its message typed anew: what the editor does not show (the push
@@ -215,17 +224,26 @@ private slots:
         QCOMPARE(after->getArgs(), args);
         QCOMPARE(after->getRecipients(), recipients);
         QCOMPARE(after->getVerbosity(), verbosity);
+        checkLasting("notify", key, QStringLiteral("Wind above %1 m/s: awning retracted"), "message");
+        if (m_program.setup() == Setup::Client) {
+            const QJsonObject core = m_program.coreStatus(QStringLiteral("persistent/notify/objects_list/") + key).toObject();
+            QCOMPARE(core.value("params").toInt(), params);
+            QCOMPARE(core.value("args").toVariant().toStringList(), args);
+            QCOMPARE(core.value("verbosity").toString(), verbosity);
+        }
     }
 
     // The notifications page shows whether the project's notifications are on, and its list row
     // can be opened exactly while they are; the switch turns them off and on again, the row
-    // following at once and the change lasting.
+    // following at once and the change lasting (in the saved project, at the core).
     void notificationsSwitchShowsTheProject()
     {
         QVERIFY(openThrough({ QStringLiteral("Configuration"), QStringLiteral("Notifications") }, "prefStackConfigNotifications"));
         const bool before = notifications()->getEnabled();
+        bool switched = false;
         for (const bool on : { before, !before, before }) {
             if (on != notifications()->getEnabled()) {
+                switched = true;
                 QVERIFY(m_program.click(m_program.findIn(m_program.row(QStringLiteral("notifications_enabled")), QStringLiteral("cellSwitch"))));
                 QTRY_COMPARE_WITH_TIMEOUT(notifications()->getEnabled(), on, answerMs);
             }
@@ -233,6 +251,9 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_program.row(QStringLiteral("notifications_list"))->property("disabled").toBool(), !on, 2000);
             if (m_program.setup() == Setup::Offline)
                 QTRY_COMPARE_WITH_TIMEOUT(m_program.savedProject().value("notify").toObject().value("enabled").toBool(), on, answerMs);
+            // The core's copy, from the first switch on.
+            if (m_program.setup() == Setup::Client && switched)
+                QTRY_COMPARE_WITH_TIMEOUT(m_program.coreStatus(QStringLiteral("persistent/notify/enabled")), QJsonValue(on), answerMs);
         }
         // Shown again, the page reads the project's value.
         QVERIFY(openThrough({ QStringLiteral("Configuration"), QStringLiteral("Notifications") }, "prefStackConfigNotifications"));
@@ -263,7 +284,7 @@ private slots:
         QVERIFY(notification);
         QCOMPARE(notification->getMessage(), QStringLiteral("Please close the kitchen window"));
         QCOMPARE(notification->getParams(), 1);
-        checkSaved("notify", key, QStringLiteral("Window left open"));
+        checkLasting("notify", key, QStringLiteral("Window left open"));
 
         QVERIFY(m_program.click(m_program.row(key)));
         QVERIFY(waitForPage("prefStackConfigNotificationsDetail"));
@@ -276,7 +297,7 @@ private slots:
         QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
         QCOMPARE(notifications()->getNotificationByKey(key)->getVerbosity(), QStringLiteral("warning"));
         QCOMPARE(notifications()->getNotificationByKey(key)->getName(), QStringLiteral("Window left open"));
-        checkSaved("notify", key, QStringLiteral("The kitchen window is still open"), "message");
+        checkLasting("notify", key, QStringLiteral("The kitchen window is still open"), "message");
 
         deleteFromRow("notify", key, [key] { return notifications()->getNotificationByKey(key) != nullptr; });
     }
@@ -341,6 +362,8 @@ private slots:
             QSKIP("the offline project has none of its own");
         QVERIFY(existing.isEmpty() || !key.isEmpty());
         const int count = rule ? rules()->getObjects_list().size() : notifications()->getObjects_list().size();
+        const char* section = rule ? "rules" : "notify";
+        const int sent = requestsSent(section);
 
         QVERIFY(rule ? openRules() : openNotifications());
         QVERIFY(m_program.click(key.isEmpty() ? m_program.waitFor(QStringLiteral("prefAddButton")) : m_program.row(key)));
@@ -356,6 +379,8 @@ private slots:
         QCOMPARE(rule ? rules()->getObjects_list().size() : notifications()->getObjects_list().size(), count);
         if (!key.isEmpty())
             QCOMPARE(rule ? rules()->getRuleByKey(key)->getName() : notifications()->getNotificationByKey(key)->getName(), existing);
+        // Nothing went to the core.
+        QCOMPARE(requestsSent(section), sent);
     }
 
 private:
@@ -474,15 +499,39 @@ private:
         QVERIFY(m_program.click(m_program.findIn(row, QStringLiteral("deleteButton"))));
         QTRY_VERIFY_WITH_TIMEOUT(!stored(), answerMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.row(key), answerMs);
-        checkSaved(section, key, QString());
+        checkLasting(section, key, QString());
     }
 
-    // Offline, the entry of the saved project under key holds that value (none when empty).
-    void checkSaved(const char* section, const QString& key, const QString& value, const char* field = "name")
+    // Where the change lasts, the entry under key holds that value (none when empty): the saved
+    // project offline, the core's copy after its last change in the client of a core.
+    void checkLasting(const char* section, const QString& key, const QString& value, const char* field = "name")
     {
-        if (m_program.setup() != Setup::Offline)
+        switch (m_program.setup()) {
+        case Setup::Demo:
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(savedEntry(m_program.savedProject(), section, key).value(QLatin1String(field)).toString(), value, answerMs);
+        case Setup::Offline:
+            QTRY_COMPARE_WITH_TIMEOUT(savedEntry(m_program.savedProject(), section, key).value(QLatin1String(field)).toString(), value, answerMs);
+            return;
+        case Setup::Client:
+            QTRY_VERIFY2_WITH_TIMEOUT(coreHolds(section, key, field, value),
+                qPrintable(m_program.wire(QStringLiteral("/%1/").arg(QLatin1String(section))).join(QLatin1Char('\n'))), answerMs);
+            return;
+        }
+    }
+
+    // The core's copy of the entry: that field holds the value, or the entry is gone for an empty value.
+    bool coreHolds(const char* section, const QString& key, const char* field, const QString& value) const
+    {
+        const QJsonValue status = m_program.coreStatus(QStringLiteral("persistent/%1/objects_list/%2").arg(QLatin1String(section), key));
+        if (value.isEmpty())
+            return status.isNull();
+        return status.toObject().value(QLatin1String(field)).toString() == value;
+    }
+
+    // Client: the requests that went to the core for that section since the start.
+    int requestsSent(const char* section) const
+    {
+        return m_program.wire(QStringLiteral("request/DB/persistent/%1").arg(QLatin1String(section))).size();
     }
 };
 

@@ -1,7 +1,9 @@
 // The settings as a whole, as an administrator meets them: every page the
 // build shows is reached from the first list by tapping rows and left again
-// with the back button, and the theme is switched on its page and back. Any
-// Qt or QML warning of the run fails it.
+// with the back button, a row that opens the file dialog has it cancelled, and
+// the theme is switched on its page and back. The client of a core walks them
+// on the core's project, with its devices, drivers, datapoints and ETS import.
+// Any Qt or QML warning of the run fails it.
 
 #include "program.h"
 
@@ -34,12 +36,31 @@ const QStringList actingRows {
     QStringLiteral("main_Login"),
     // Wipes the project, after a question.
     QStringLiteral("reset_database"),
-    // Open the file dialog.
-    QStringLiteral("save_export_file"),
-    QStringLiteral("select_import_file"),
     // Deletes the log files, after a question; hands them to mail or the desktop's sharing.
     QStringLiteral("log_delete"),
     QStringLiteral("log_share"),
+};
+
+// Rows whose tap opens the platform's file dialog, by tag or title: the walk cancels the dialog as
+// a user does and finds the program on the same page.
+const QStringList fileDialogRows {
+    QStringLiteral("save_export_file"),
+    QStringLiteral("select_import_file"),
+    // The ETS import's export file.
+    QStringLiteral("Select ETS OPC-Export file"),
+};
+
+// Pages whose rows open no page, by their name: the walk taps none of them.
+const QStringList pagesOfActingRows {
+    // A datapoint's row picks it for the page that asked for one; its editor opens from the
+    // button behind the row.
+    QStringLiteral("PrefStack_Config_Visu_Items"),
+    // A device's row chooses that device and connects to it.
+    QStringLiteral("PrefStack_Config_Devices"),
+    // A driver's row picks it for the ETS import and goes back there.
+    QStringLiteral("PrefStack_Config_Driver_Selection"),
+    // The driver's status as the core reports it: each row shows one value.
+    QStringLiteral("PrefStack_Config_Driver_Info"),
 };
 
 // Pages that no row of the settings opens in this run, and why; a name ending in "*" stands for
@@ -64,8 +85,17 @@ const QList<Unreached>& unreached()
         // The designer alone manages no devices and pairs no clients.
         { { "PrefStack_Config_Device*", "PrefStack_Config_Client*" },
             [](const Program& p) { return p.app()->getAppIdeOnlyMode(); } },
-        // Written back to, logged in to the cloud and started with the system on the maker's panel only.
-        { { "PrefStack_Baos_Userdata", "PrefStack_Config_Cloud*", "PrefStack_Client_Autostart" },
+        // The editors of a driver, a device and an import rule open from the button behind their
+        // row or from "+", as a wizard of their own; a driver's bus scan and a device's pairing
+        // start from inside the editor, where a bus or a panel has to answer.
+        { { "PrefStack_Config_Driver_Knx*", "PrefStack_Config_Driver_Scan*", "PrefStack_Config_Device_Detail*",
+              "PrefStack_Config_Devices_Pairing_Scan", "PrefStack_Config_Datapoint_Ets_Import_Rule_Detail" },
+            [](const Program&) { return true; } },
+        // The ETS import's steps follow a chosen export file; the client_config area walks them.
+        { { "PrefStack_Config_Datapoint_Ets_Import_S*" }, [](const Program&) { return true; } },
+        // Written back to, logged in to the cloud, started with the system and paired with clients
+        // on the maker's panel only.
+        { { "PrefStack_Baos_Userdata", "PrefStack_Config_Cloud*", "PrefStack_Client_Autostart", "PrefStack_Config_Client*" },
             [](const Program& p) { return !p.app()->isBrandDevice(); } },
         { { "PrefStack_Config_Visu_Design_Selection_View" },
             [](const Program& p) { return !p.app()->getAppEnableVisuGridSelection(); } },
@@ -158,6 +188,14 @@ private slots:
                     QVERIFY2(goTo(path), qPrintable(where));
                 QQuickItem* before = m_program.currentPage();
                 QVERIFY2(m_program.click(findRow(key)), qPrintable(where));
+                if (fileDialogRows.contains(key)) {
+                    QVERIFY2(Program::cancelFileDialog(), qPrintable(where + QStringLiteral(": no file dialog, or it stayed")));
+                    QVERIFY2(m_program.running(), qPrintable(where + QStringLiteral(": the cancelled dialog ended the program")));
+                    m_program.settle(300);
+                    QVERIFY2(m_program.settingsShown() && m_program.currentPage() == before,
+                        qPrintable(where + QStringLiteral(": the cancelled dialog left the page ") + m_program.dialogText()));
+                    continue;
+                }
                 QVERIFY2(QTest::qWaitFor([&] { return m_program.settingsShown() && m_program.currentPage() != before; },
                              answerMs),
                     qPrintable(where + QStringLiteral(": no page opened ") + m_program.dialogText()));
@@ -429,6 +467,8 @@ private:
     QStringList rowsToTap()
     {
         QStringList keys;
+        if (pagesOfActingRows.contains(pageName(m_program.currentPage())))
+            return keys;
         bool choice = false;
         forEachRow([&](QQuickItem* row) {
             choice = row->property("selected").toBool();
