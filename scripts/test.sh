@@ -24,10 +24,22 @@ run_tests() {
     ctest --output-on-failure --parallel "$tavodesk_jobs" --timeout 600 "$@")
 }
 status=0
-echo "Acceptance tests of the client configuration ($client_dir)"
 # Only the acceptance suites written for that program (label client_config)
-# run there; none yet is no failure. The whole suite runs last, so that its
-# summary closes the output.
-run_tests "$client_dir" -L client_config --no-tests=ignore || status=1
-run_tests "$build_dir" || status=1
+# run there; none yet is no failure. They run beside the whole suite of the
+# first build, each on a virtual display of its own: most of them walk a
+# core's project alone and would otherwise add their time to the whole run.
+# Their output comes first, so that the whole suite's summary closes it.
+client_log=$(mktemp)
+run_tests "$client_dir" -L client_config --no-tests=ignore >"$client_log" 2>&1 &
+client_pid=$!
+# xvfb-run -a takes the first free display: the first run holds its own before the next looks.
+sleep 5
+main_log=$(mktemp)
+run_tests "$build_dir" >"$main_log" 2>&1 || status=1
+wait "$client_pid" || status=1
+echo "Acceptance tests of the client configuration ($client_dir)"
+cat "$client_log"
+echo "Every test of $build_dir"
+cat "$main_log"
+rm -f "$client_log" "$main_log"
 exit $status
