@@ -1,8 +1,10 @@
 // The schedule and scene editors in the whole program: opened from an
 // element's detail view with its clock and clapperboard buttons, a schedule
 // with a sunset task at -90 minutes and a scene with one step made and saved,
-// each seen in the store; the pickers are rolled with the mouse wheel. It runs
-// on the demo project, whose elements it uses.
+// each seen in the store and where it lasts: the saved project offline, the
+// core's copy in client mode; the pickers are rolled with the mouse wheel. It
+// works on the demo project's elements: offline the demo is first imported
+// into the local project.
 
 #include "program.h"
 #include "wheel.h"
@@ -12,6 +14,7 @@
 #include <database/persistent/objects/ps_object_scenary.h>
 #include <database/persistent/objects/ps_object_scheduler.h>
 #include <dbman/dbman.h>
+#include <elementstore/elementstore.h>
 #include <scenarystore/scenarystore.h>
 #include <schedulerstore/schedulerstore.h>
 
@@ -47,6 +50,21 @@ private slots:
     {
         QVERIFY2(startProgram(), qPrintable(m_program.error()));
         QVERIFY(m_program.openSettingsAsAdmin());
+        if (m_program.setup() == Setup::Offline) {
+            // The empty local project gets the demo's elements, as an imported project.
+            QFile demo(QStringLiteral(":/conf/demo/0/database_persistent.json"));
+            QVERIFY2(demo.open(QIODevice::ReadOnly), qPrintable(demo.fileName()));
+            m_program.db()->restorePersistentDbFromObject(QJsonDocument::fromJson(demo.readAll()).object());
+            QTRY_VERIFY_WITH_TIMEOUT(DbMan::getInstance()->element_store()->getObjects_list().contains(dimmer), answerMs);
+            m_program.settle(1500);
+        }
+        // A new scene is made in configuration mode only; a client's administrator switches it on.
+        if (!m_program.app()->ideConfigMode()) {
+            QQuickItem* cell = m_program.row(QStringLiteral("main_config_mode"));
+            QVERIFY(cell);
+            QVERIFY(m_program.click(m_program.findIn(cell, QStringLiteral("cellSwitch"))));
+            QTRY_VERIFY_WITH_TIMEOUT(m_program.app()->ideConfigMode(), answerMs);
+        }
         QVERIFY(m_program.closeSettings());
     }
 
@@ -91,8 +109,13 @@ private slots:
         QVERIFY(m_program.click(top("detailSaveArea")));
         QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
 
-        QTRY_COMPARE_WITH_TIMEOUT(firstAstroTask(QStringLiteral("Evening")),
-            (QJsonObject { { "type", "sunset" }, { "offset", -90 } }), answerMs);
+        const QJsonObject sunset { { "type", "sunset" }, { "offset", -90 } };
+        QTRY_COMPARE_WITH_TIMEOUT(firstAstroTask(QStringLiteral("Evening")), sunset, answerMs);
+        const QString key = keyNamed(DbMan::getInstance()->scheduler_store()->getObjects_list(), QStringLiteral("Evening"));
+        if (m_program.setup() != Setup::Demo) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                firstAstroTask(lasting(QStringLiteral("schedulers"), key), QStringLiteral("Evening")), sunset, answerMs);
+        }
         closeEditors();
     }
 
@@ -122,6 +145,9 @@ private slots:
         QVERIFY(m_program.click(m_program.findIn(editor, QStringLiteral("detailSaveArea"))));
         QVERIFY2(!m_program.dialogShown(), qPrintable(m_program.dialogText()));
         QTRY_COMPARE_WITH_TIMEOUT(sceneSteps(QStringLiteral("Dinner")), 1, answerMs);
+        const QString key = keyNamed(DbMan::getInstance()->scenary_store()->getObjects_list(), QStringLiteral("Dinner"));
+        if (m_program.setup() != Setup::Demo)
+            QTRY_COMPARE_WITH_TIMEOUT(sceneSteps(lasting(QStringLiteral("scenary"), key), QStringLiteral("Dinner")), 1, answerMs);
         closeEditors();
     }
 
@@ -139,6 +165,16 @@ private:
         return QJsonObject();
     }
 
+    // The same of a schedule as a project file or the core writes it.
+    static QJsonObject firstAstroTask(const QJsonObject& written, const QString& schedule)
+    {
+        const QJsonObject astro = written.value("astro_list").toObject();
+        if (written.value("name").toString() != schedule || astro.isEmpty())
+            return QJsonObject();
+        const QJsonObject first = astro.begin()->toObject();
+        return QJsonObject { { "type", first.value("type") }, { "offset", first.value("offset") } };
+    }
+
     // The steps of a scene, as the program holds it; -1 when there is no such scene.
     static int sceneSteps(const QString& scene)
     {
@@ -148,6 +184,34 @@ private:
                 return stored->getObjects().size();
         }
         return -1;
+    }
+
+    // The same of a scene as a project file or the core writes it.
+    static int sceneSteps(const QJsonObject& written, const QString& scene)
+    {
+        return written.value("name").toString() == scene ? written.value("objects_list").toObject().size() : -1;
+    }
+
+    // The key under which a store holds the object of that name.
+    template <typename Map>
+    static QString keyNamed(const Map& objects, const QString& name)
+    {
+        for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+            if (it.value() && it.value()->getName() == name)
+                return it.key();
+        }
+        return QString();
+    }
+
+    // An object of a section of the project where it lasts: the saved local project offline,
+    // the core's copy in client mode (what it last published of it).
+    QJsonObject lasting(const QString& section, const QString& key) const
+    {
+        if (m_program.setup() == Setup::Client) {
+            return m_program.coreStatus(QStringLiteral("persistent/") + section + QStringLiteral("/objects_list/") + key)
+                .toObject();
+        }
+        return m_program.savedProject().value(section).toObject().value("objects_list").toObject().value(key).toObject();
     }
 
     bool openDetailOf(const QString& element)

@@ -111,6 +111,11 @@ private slots:
     {
         QVERIFY2(startProgram(), qPrintable(m_program.error()));
         QVERIFY(m_program.openSettingsAsAdmin());
+        // Tiles move in configuration mode; a client's administrator switches it on with a tap.
+        if (!m_program.app()->ideConfigMode()) {
+            QVERIFY(m_program.click(m_program.findIn(m_program.row(QStringLiteral("main_config_mode")), QStringLiteral("cellSwitch"))));
+            QTRY_VERIFY_WITH_TIMEOUT(m_program.app()->ideConfigMode(), answerMs);
+        }
         QVERIFY(m_program.closeSettings());
         // The offline project starts empty: the elements go into a room of its own.
         if (!DbMan::getInstance()->element_store()->getRoomsList().contains(kitchen)) {

@@ -1,5 +1,5 @@
 // Operating the tiles in the whole program: a tap on each family's main
-// control changes what the tile shows, a scene started in demo mode ends
+// control changes what the tile shows and sends the element's command, a scene started in demo mode ends
 // after its run, the thermostat's operation mode is chosen with one command
 // and marked, and the venetian blind's arrows answer. Offline, the demo's
 // project is first imported into the local project, so that both set-ups
@@ -80,7 +80,8 @@ private slots:
         QVERIFY(m_program.closeSettings());
     }
 
-    // A tap on the main control of a tile of each family changes what the tile shows.
+    // A tap on the main control of a tile of each family changes what the tile shows, and its
+    // command leaves the tile: a picture that changes alone is a command cut on its way.
     void tapChangesTheTile_data()
     {
         QTest::addColumn<QString>("key");
@@ -106,8 +107,22 @@ private slots:
         QQuickItem* target = m_program.findIn(tile, control);
         QVERIFY2(target, qPrintable(control));
         const QImage before = picture(tile);
+        Element* element = elementOf(key);
+        QVERIFY(element);
+        const bool storeShows = element->property("scenario_id").isValid() && m_program.setup() != Setup::Client;
+        if (storeShows)
+            QTRY_VERIFY_WITH_TIMEOUT(!element->property("status_playpause").toBool(), 5000);
+        const QStringList sentBefore = sentFrom(element);
         QVERIFY(tap(target, at));
         QTRY_VERIFY_WITH_TIMEOUT(picture(tile) != before, 10000);
+        if (storeShows) {
+            // Without a core the scene's run comes back into the store, not from the tile.
+            QTRY_VERIFY_WITH_TIMEOUT(element->property("status_playpause").toBool(), answerMs);
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(sentFrom(element).size() > sentBefore.size(),
+                qPrintable(QStringLiteral("nothing sent for the items %1").arg(itemsOf(element).join(QLatin1Char(' ')))),
+                answerMs);
+        }
     }
 
     // A scene started in demo mode shows as running, then ends on its own after its run.
@@ -213,6 +228,47 @@ private slots:
     }
 
 private:
+    // The items an element's commands go to: its functions', or its scene's.
+    static QStringList itemsOf(Element* element)
+    {
+        QStringList items;
+        const QVariantMap functions = element->property("function_map").toMap();
+        for (const QVariant& item : functions)
+            items << item.toString();
+        return items;
+    }
+
+    // What shows so far that commands of the element left the program's tiles: in client mode
+    // the requests for its items (or its scene) that reached the broker, elsewhere the log lines
+    // of the commands the program executed for its items.
+    QStringList sentFrom(Element* element) const
+    {
+        QStringList sent;
+        if (m_program.setup() == Setup::Client) {
+            QStringList topics;
+            for (const QString& item : itemsOf(element))
+                topics << QStringLiteral("request/DB/realtime/items/objects_list/") + item;
+            const QString scene = element->property("scenario_id").toString();
+            if (!scene.isEmpty())
+                topics << QStringLiteral("request/DB/realtime/scenary/objects_list/") + scene;
+            for (const QString& line : m_program.wire(QStringLiteral("request/DB/realtime/"))) {
+                const QString topic = line.section(QLatin1Char(' '), 0, 0);
+                if (std::any_of(topics.cbegin(), topics.cend(), [&](const QString& sent) { return topic.endsWith(sent); }))
+                    sent << line;
+            }
+            return sent;
+        }
+        const QStringList lines = Program::logText().split(QLatin1Char('\n'));
+        for (const QString& item : itemsOf(element)) {
+            const QString command = QStringLiteral("Try to exec item ") + item + QStringLiteral(" with value");
+            for (const QString& line : lines) {
+                if (line.contains(command))
+                    sent << line;
+            }
+        }
+        return sent;
+    }
+
     // The shown modes of the mode page under which the window shows a line: some pixel of the
     // band just below the choice differs from the band's ends, which no line reaches.
     QStringList markedModes(QQuickItem* page) const

@@ -103,9 +103,14 @@ private slots:
 
         // The settings come back on the users page; out as administrator, in with the new PIN.
         QTRY_VERIFY_WITH_TIMEOUT(m_program.settingsShown() && m_program.showingPage("prefStackConfigAuthUsers"), 5000);
-        // The administrator's PIN turned the configuration mode on; a tap on its switch turns it
-        // off and logs out.
+        // The administrator's PIN turned the configuration mode on (a client's administrator
+        // switches it on with a tap); a tap on its switch turns it off and logs out.
         QVERIFY(m_program.openSettingsMain());
+        if (m_program.setup() == Setup::Client) {
+            QVERIFY(configModeShown(false));
+            QVERIFY(tapConfigSwitch());
+            QTRY_VERIFY_WITH_TIMEOUT(m_program.app()->ideConfigMode(), answerMs);
+        }
         QVERIFY(configModeShown(true));
         QVERIFY(tapConfigSwitch());
         QTRY_VERIFY(loggedOut());
