@@ -203,7 +203,8 @@ private slots:
         QVERIFY(!session.thread->netman->clientThread()->isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(session.statuses->trail.mid(session.statuses->trail.size() - 3),
             (QStringList { "c0", "n1", "n-1" }), WAIT_MS);
-        QVERIFY(session.broker.log().contains("Received DISCONNECT from"));
+        // The broker writes its log in its own time.
+        QTRY_VERIFY_WITH_TIMEOUT(session.broker.log().contains("Received DISCONNECT from"), WAIT_MS);
 
         QVERIFY(goodbyes->waitForMessages(1, WAIT_MS));
         bool offline = false;
