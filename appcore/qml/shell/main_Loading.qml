@@ -789,7 +789,7 @@ ApplicationWindow {
         id: _mouseShield
         objectName: "_mouseShield"
         anchors.fill: parent
-        color: "#838383"
+        color: ThemeMan.colorMainShield
         opacity: 0.5
         visible: _loadingScreen.visible
 
