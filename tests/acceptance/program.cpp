@@ -435,7 +435,12 @@ bool Program::click(QQuickItem* item)
 {
     if (!item || !window() || !seen(item))
         return false;
-    // A page that slides in takes no taps until it has arrived (the settings' stack is busy).
+    // A page that slides in takes no taps until it has arrived: the settings' stack holds back
+    // every press while its transition runs. On a busy machine the transition's last frames can
+    // lie so far apart that the page looks still before the stack is done with it.
+    QQuickItem* stack = find(QStringLiteral("prefStack"));
+    if (stack && stack->isAncestorOf(item))
+        (void)QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, slideMs);
     waitStill(item);
     reveal(item);
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

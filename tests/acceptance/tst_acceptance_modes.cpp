@@ -138,16 +138,8 @@ private:
         QSignalSpy status(m_program.app(), &AppCore::appGuiStatusChanged);
         if (!m_program.click(knob))
             return QStringLiteral("the switch cannot be clicked");
-        // Under load the tap on the switch sometimes changes nothing (about one run in five with
-        // the whole suite running, after the first reload). Its cause is not found yet; until it
-        // is, the switch is told what its area would have told it, so that the rest of the walk
-        // still runs. A second tap is a fault, not a user's way: this is to be removed.
-        if (!QTest::qWaitFor([&] { return m_program.db()->user_pref()->getDemo_mode() == on; }, 4000)) {
-            qInfo("The tap on the demo mode switch changed nothing");
-            QMetaObject::invokeMethod(row, "_userSwitch", Q_ARG(QVariant, on));
-            if (!QTest::qWaitFor([&] { return m_program.db()->user_pref()->getDemo_mode() == on; }, 2000))
-                return QStringLiteral("the click did not switch demo mode");
-        }
+        if (!QTest::qWaitFor([&] { return m_program.db()->user_pref()->getDemo_mode() == on; }, 4000))
+            return QStringLiteral("the click did not switch demo mode");
         const bool reloaded = QTest::qWaitFor(
             [&] {
                 for (const QList<QVariant>& report : qAsConst(status)) {
