@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+
 using acceptance::Program;
 using acceptance::Setup;
 
@@ -139,9 +141,9 @@ private slots:
 
         QVERIFY(openExportImportPage());
         QVERIFY(chooseFile(QStringLiteral("Import"), file));
-        // The loading screen is up when the file dialog has closed, before the file is read: it can show.
-        QVERIFY(m_loadingShown);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogShown(), answerMs);
+        // The user saw the loading screen while the file was read.
+        QVERIFY(loadingScreenWasShown());
         QVERIFY2(m_program.dialogText().contains(QLatin1String("Import done")), qPrintable(m_program.dialogText()));
         QTRY_VERIFY(!m_program.window()->property("loadingScreenVisible").toBool());
         QVERIFY(m_program.answerDialog());
@@ -323,9 +325,11 @@ private:
     // The program is still there when the dialog has closed.
     bool chooseFile(const QString& entry, const QString& file)
     {
-        if (!clickRow(entry) || !Program::answerFileDialog(file))
+        if (!clickRow(entry))
             return false;
-        m_loadingShown = m_program.window()->property("loadingScreenVisible").toBool();
+        watchLoadingScreen();
+        if (!Program::answerFileDialog(file))
+            return false;
         m_program.settle(300);
         return m_program.running() && !Program::shownFileDialog();
     }
@@ -432,7 +436,30 @@ private:
 
     QTemporaryDir m_folder;
     // Whether the loading screen showed right after the file was chosen.
-    bool m_loadingShown = false;
+    // Whether a frame since the last file was chosen held the loading screen. A small project's
+    // import can come and go between two looks, so every frame is watched; the window waits for
+    // the scene's synchronisation, and its property is read then.
+    void watchLoadingScreen()
+    {
+        disconnect(m_frameWatch);
+        m_loadingShown = false;
+        QQuickWindow* window = m_program.window();
+        m_frameWatch = connect(window, &QQuickWindow::afterSynchronizing, window,
+            [this, window] {
+                if (window->property("loadingScreenVisible").toBool())
+                    m_loadingShown = true;
+            },
+            Qt::DirectConnection);
+    }
+
+    bool loadingScreenWasShown()
+    {
+        disconnect(m_frameWatch);
+        return m_loadingShown;
+    }
+
+    QMetaObject::Connection m_frameWatch;
+    std::atomic<bool> m_loadingShown { false };
 };
 
 int main(int argc, char* argv[]) { return acceptance::runAcceptance<TestAcceptanceFiles>(argc, argv); }
