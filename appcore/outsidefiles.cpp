@@ -270,9 +270,16 @@ void OutsideFiles::importProject(const QString& file)
 QObject* OutsideFiles::prefPage(const QString& name) const
 {
     QObject* prefWindow = m_app.getPrefWindow();
+    if (!prefWindow)
+        return nullptr;
+    // The window makes its pages once it is first shown; a file from outside can come before the
+    // user ever opened it, and its page must exist all the same.
+    if (!QMetaObject::invokeMethod(prefWindow, "ensurePages")) {
+        note(utility::logs::LOG_ERROR, QStringLiteral("The preference window did not make its pages"));
+        return nullptr;
+    }
     QVariant page;
-    if (!prefWindow
-        || !QMetaObject::invokeMethod(prefWindow, "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name)))
+    if (!QMetaObject::invokeMethod(prefWindow, "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name)))
         return nullptr;
     return page.value<QObject*>();
 }

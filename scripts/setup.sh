@@ -16,6 +16,7 @@ packages=(
   libmosquitto-dev mosquitto mosquitto-clients
   libssl-dev openssl ca-certificates
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  xdotool imagemagick
   iproute2 dbus
 )
 

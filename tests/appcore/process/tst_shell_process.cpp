@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +24,12 @@ constexpr int startLimitMs = 60000;
 // How long the program may take to end once asked to. A stop that waits on a
 // manager that is gone takes ten seconds a request; an ordinary stop, well under one.
 constexpr int endLimitMs = 8000;
+// Enough items that loading the slow project takes seconds.
+constexpr int slowItems = 300;
+
+// The items of the slow project below, by their key and name.
+QString slowItemKey(int i) { return QString::number(7 + i); }
+QString slowItemName(int i) { return QStringLiteral("Light %1").arg(i); }
 
 // A project file in the exported layout whose many items lack their bus driver: loading it, the
 // program repairs each one and waits for the manager's answer, so the load after an import takes
@@ -30,7 +38,7 @@ bool writeSlowProject(const QString& path, int items)
 {
     QJsonObject list;
     for (int i = 0; i < items; ++i)
-        list.insert(QString::number(7 + i), QJsonObject { { "name", QStringLiteral("Light %1").arg(i) }, { "type", "dtp_1" } });
+        list.insert(slowItemKey(i), QJsonObject { { "name", slowItemName(i) }, { "type", "dtp_1" } });
     auto triple = [](const QString& major, const QString& minor, const QString& revision) {
         return QJsonObject { { "major", major }, { "minor", minor }, { "revision", revision } };
     };
@@ -55,6 +63,45 @@ bool writeSlowProject(const QString& path, int items)
     bytes += sized(QByteArray("##FF0004|tvd", 12) + '\0');
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Whether a saved project holds every item of the slow project, under its name: the import's
+// project, repaired in part or not at all.
+bool holdsSlowProject(const QJsonObject& project, int items)
+{
+    const QJsonObject list = project.value("items").toObject().value("objects_list").toObject();
+    if (list.size() != items)
+        return false;
+    for (int i = 0; i < items; ++i) {
+        if (list.value(slowItemKey(i)).toObject().value("name").toString() != slowItemName(i))
+            return false;
+    }
+    return true;
+}
+
+// A desktop tool run to its end; whether it succeeded, and its output.
+bool runTool(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+// The lowest row of the message box in column x of a picture of the window: the backdrop that
+// the box dims runs up from the window's lower edge in one shade, and the box, far lighter or far
+// darker, begins where it ends. -1 when the column holds no box.
+int lowerEdgeOfBox(const QImage& shot, int x)
+{
+    const int backdrop = qGray(shot.pixel(x, shot.height() - 1));
+    for (int y = shot.height() - 1; y >= 0; --y) {
+        if (qAbs(qGray(shot.pixel(x, y)) - backdrop) > 80)
+            return y;
+    }
+    return -1;
 }
 
 class Shell
@@ -113,6 +160,48 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // The project as the program saved it for the device it works on without a core.
+    QByteArray savedProject() const
+    {
+        QFile file(m_home + "/data/Velko/Tavodesk/conf/0/database_persistent.json");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Answers the open message box with Yes as a user does, with a click on the button: the box
+    // takes no key for it (Escape is its No). The box stands in the middle of the window with its
+    // buttons along its lower edge, No left of the middle and Yes right of it. Empty when the
+    // click was made, else why not.
+    QString clickYes()
+    {
+        QByteArray windows;
+        runTool("xdotool", { "search", "--onlyvisible", "--pid", QString::number(process.processId()) }, &windows);
+        const QString window = QString::fromLatin1(windows).section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            return QStringLiteral("no window of the program on the display");
+        // The box grows in as it opens: its edge is taken once two pictures agree on it.
+        int x = -1;
+        int edge = -1;
+        for (int tries = 0; tries < 50; ++tries) {
+            QByteArray picture;
+            runTool("import", { "-window", window, "png:-" }, &picture);
+            const QImage shot = QImage::fromData(picture, "PNG");
+            if (shot.isNull())
+                return QStringLiteral("the window could not be grabbed");
+            x = shot.width() / 2 + 40;
+            const int found = lowerEdgeOfBox(shot, x);
+            if (found >= 0 && found == edge)
+                break;
+            edge = found;
+            QTest::qWait(200);
+        }
+        if (edge < 0)
+            return QStringLiteral("no message box in the window");
+        if (!runTool("xdotool",
+                { "mousemove", "--window", window, QString::number(x), QString::number(edge - 25), "click", "1" }))
+            return QStringLiteral("xdotool did not click");
+        return QString();
+    }
+
     QProcess process;
     QString output;
 
@@ -152,30 +241,39 @@ private slots:
         m_etsFile = m_fixtures.path() + "/wizard.esf";
         QVERIFY(QFile::copy(ETS_FIXTURE, m_etsFile));
         m_slowProjectFile = m_fixtures.path() + "/slow.tvd";
-        QVERIFY(writeSlowProject(m_slowProjectFile, 300));
+        QVERIFY(writeSlowProject(m_slowProjectFile, slowItems));
     }
 
     // A project file from outside waits for the user's answer; a termination request that comes
-    // meanwhile ends the program promptly, as an ordinary stop does, with nothing imported.
+    // meanwhile, or while the project the user agreed to import is being loaded, ends the program
+    // promptly, as an ordinary stop does. The saved project is the old one or the imported one,
+    // whole: with the question open, nothing is imported.
     void aStopDuringAnImportEnds_data()
     {
         QTest::addColumn<bool>("handedOver");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("answeredYes");
         QTest::addColumn<int>("delayMs");
-        QTest::newRow("on the command line, as the question shows")
-            << false << "asking the user whether it replaces the open project" << 0;
-        QTest::newRow("on the command line, with the question open")
-            << false << "asking the user whether it replaces the open project" << 1000;
-        QTest::newRow("handed over, with the question open")
-            << true << "asking the user whether it replaces the open project" << 1000;
+        QTest::newRow("on the command line, as the question shows") << false << false << 0;
+        QTest::newRow("on the command line, with the question open") << false << false << 1000;
+        QTest::newRow("handed over, with the question open") << true << false << 1000;
+        QTest::newRow("on the command line, as the agreed import loads") << false << true << 0;
+        QTest::newRow("on the command line, while the agreed import loads") << false << true << 1000;
+        QTest::newRow("handed over, while the agreed import loads") << true << true << 1000;
     }
 
     void aStopDuringAnImportEnds()
     {
         QFETCH(bool, handedOver);
-        QFETCH(QString, after);
+        QFETCH(bool, answeredYes);
         QFETCH(int, delayMs);
+        if (answeredYes && (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()
+                               || QStandardPaths::findExecutable("import").isEmpty()))
+            QSKIP("Answering the program's question takes an X display, xdotool and ImageMagick's import "
+                  "(scripts/setup.sh installs them)");
         QTemporaryDir home;
+        // No software update hint over the question.
+        QVERIFY(testsupport::writeJson(home.path() + "/data/Velko/Tavodesk/conf/user_pref.json",
+            { { "last_ver", "1.0.22" }, { "discl_update", true } }));
         Shell shell(home.path());
         if (!handedOver)
             shell.process.setArguments({ m_slowProjectFile });
@@ -187,9 +285,18 @@ private slots:
             second.process.start();
             QVERIFY(second.waitForExit());
         }
+        QString after = QStringLiteral("asking the user whether it replaces the open project");
         QVERIFY2(shell.waitForOutput(after), qPrintable(shell.output.right(2000)));
+        const QByteArray before = shell.savedProject();
+        QVERIFY(QJsonDocument::fromJson(before).isObject());
+        if (answeredYes) {
+            const QString clicked = shell.clickYes();
+            QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
+            after = QStringLiteral("the user agreed to replace the open project");
+            QVERIFY2(shell.waitForOutputAfter(after, "APP_GUI_STATUS_LOADING"), qPrintable(shell.output.right(2000)));
+        }
         QTest::qWait(delayMs);
-        // Still loading: the request comes before the program is ready again.
+        // Still asking or loading: the request comes before the program is ready again.
         shell.output += QString::fromUtf8(shell.process.readAll());
         QVERIFY2(!shell.output.mid(shell.output.indexOf(after)).contains("APP_GUI_STATUS_READY"),
             qPrintable(shell.output.right(2000)));
@@ -208,9 +315,24 @@ private slots:
         const int exiting = log.lastIndexOf("Exiting application...");
         QVERIFY2(exiting >= 0, qPrintable(log.right(3000)));
         QVERIFY2(log.indexOf("Network manager stopped", exiting) > 0, qPrintable(log.right(3000)));
-        // Nobody answered: nothing was copied or imported.
-        QVERIFY2(!log.contains("Import of"), qPrintable(log.right(3000)));
-        QVERIFY(QDir(shell.importFolder()).entryList(QDir::Files).isEmpty());
+
+        // The saved project is whole: every section there, whatever the start-up's own repairs
+        // changed meanwhile. Its items are the old project's or the imported ones.
+        const QJsonObject old = QJsonDocument::fromJson(before).object();
+        QJsonParseError error;
+        const QJsonObject saved = QJsonDocument::fromJson(shell.savedProject(), &error).object();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+        QCOMPARE(saved.keys(), old.keys());
+        const bool oldItems = saved.value("items") == old.value("items");
+        if (answeredYes) {
+            QVERIFY2(oldItems || holdsSlowProject(saved, slowItems),
+                qPrintable(QString::fromUtf8(QJsonDocument(saved.value("items").toObject()).toJson()).left(3000)));
+        } else {
+            // Nobody answered: nothing was copied or imported.
+            QVERIFY2(!log.contains("Import of"), qPrintable(log.right(3000)));
+            QVERIFY(QDir(shell.importFolder()).entryList(QDir::Files).isEmpty());
+            QVERIFY(oldItems);
+        }
     }
 
     // A file given on the command line of the first start goes, once the project is loaded, to

@@ -241,6 +241,23 @@ void wireRoomChecks(psoe_room& room, StoreStandIn& store)
 constexpr int allRoomFlags = psoe_room::ROOM_FLAG_LIGHT_ENABLED | psoe_room::ROOM_FLAG_MUSIC_ENABLED
     | psoe_room::ROOM_FLAG_SHUTTER_ENABLED | psoe_room::ROOM_FLAG_TEMPERATURE_ENABLED;
 
+// A room that shows every status, with a light and a thermostat of its own that take their
+// values from their items. Neither is in the room's list nor wired to it yet.
+struct LitRoom
+{
+    psoe_room room;
+    psoe_onoff* light = new psoe_onoff(&room);
+    psoe_thermostat* thermostat = new psoe_thermostat(&room);
+
+    LitRoom()
+    {
+        room.setFlags(allRoomFlags);
+        light->setElement_type(psoe_onoff::ELEMENT_ONOFF_TYPE_LIGHT);
+        light->setFunction_map(functionMap({ "onoff" }));
+        thermostat->setFunction_map(functionMap({ "temperature" }));
+    }
+};
+
 const QStringList baseKeys
     = { "auth", "description", "flags", "function_map", "lock_ui_map", "name", "rooms", "runoptions" };
 
@@ -997,15 +1014,10 @@ void tst_elements::roomStatusFollowsItsElements()
     // A room wired as the page strip and the element model wire it, with the
     // store working the statuses out.
     StoreStandIn store;
-    psoe_room room;
-    room.setFlags(allRoomFlags);
-    auto* light = new psoe_onoff(&room);
-    light->setElement_type(psoe_onoff::ELEMENT_ONOFF_TYPE_LIGHT);
-    light->setFunction_map(functionMap({ "onoff" }));
+    LitRoom lit;
+    auto& [room, light, thermostat] = lit;
     auto* dimmer = new psoe_dimmer(&room);
     dimmer->setFunction_map(functionMap({ "onoff", "dimming" }));
-    auto* thermostat = new psoe_thermostat(&room);
-    thermostat->setFunction_map(functionMap({ "temperature" }));
     auto* music = new psoe_music(&room);
     music->setFunction_map(functionMap({ "playpause" }));
     store.elements = { { "1", light }, { "2", dimmer }, { "3", thermostat }, { "4", music } };
@@ -1056,13 +1068,8 @@ void tst_elements::roomStatusFollowsItsElements()
 void tst_elements::roomStatusOfValuesBeforeItsPage()
 {
     StoreStandIn store;
-    psoe_room room;
-    room.setFlags(allRoomFlags);
-    auto* light = new psoe_onoff(&room);
-    light->setElement_type(psoe_onoff::ELEMENT_ONOFF_TYPE_LIGHT);
-    light->setFunction_map(functionMap({ "onoff" }));
-    auto* thermostat = new psoe_thermostat(&room);
-    thermostat->setFunction_map(functionMap({ "temperature" }));
+    LitRoom lit;
+    auto& [room, light, thermostat] = lit;
     store.elements = { { "1", light }, { "2", thermostat } };
     room.setElement_list({ "1", "2" });
     // The strip's links from the elements to the room do not exist yet.
