@@ -1,9 +1,10 @@
 // Elements of every family in the whole program: added on a room page through
 // the room's "+" and the element editor, renamed in the editor its tile's menu
 // opens, and deleted from that menu; each seen on the room page and where it
-// lasts (the saved local project offline). Tiles are moved as the program lets
-// a user move them: dragged by their menu onto another tile of the same page,
-// an element within its room and a room among the rooms of the home page.
+// lasts (the saved local project offline, the core's copy in client mode).
+// Tiles are moved as the program lets a user move them: dragged by their menu
+// onto another tile of the same page, an element within its room and a room
+// among the rooms of the home page.
 
 #include "program.h"
 #include "wheel.h"
@@ -134,20 +135,23 @@ private slots:
     void addRenameDelete_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("switch") << int(Element::ELEMENT_TYPE_ONOFF);
-        QTest::newRow("dimmer") << int(Element::ELEMENT_TYPE_DIMMER);
-        QTest::newRow("RGB") << int(Element::ELEMENT_TYPE_RGB);
-        QTest::newRow("shutter") << int(Element::ELEMENT_TYPE_SHUTTER_UPDOWN);
-        QTest::newRow("venetian blind") << int(Element::ELEMENT_TYPE_RAFFSTORE);
-        QTest::newRow("thermostat") << int(Element::ELEMENT_TYPE_THERMOSTAT);
-        QTest::newRow("music") << int(Element::ELEMENT_TYPE_MUSIC);
-        QTest::newRow("custom slider") << int(Element::ELEMENT_TYPE_CUSTOM_SLIDER);
-        QTest::newRow("scene") << int(Element::ELEMENT_TYPE_SCENARIO);
+        // The class a project file and the core name the element by.
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("switch") << int(Element::ELEMENT_TYPE_ONOFF) << "psoe_onoff";
+        QTest::newRow("dimmer") << int(Element::ELEMENT_TYPE_DIMMER) << "psoe_dimmer";
+        QTest::newRow("RGB") << int(Element::ELEMENT_TYPE_RGB) << "psoe_rgb";
+        QTest::newRow("shutter") << int(Element::ELEMENT_TYPE_SHUTTER_UPDOWN) << "psoe_shutter";
+        QTest::newRow("venetian blind") << int(Element::ELEMENT_TYPE_RAFFSTORE) << "psoe_raffstore";
+        QTest::newRow("thermostat") << int(Element::ELEMENT_TYPE_THERMOSTAT) << "psoe_thermostat";
+        QTest::newRow("music") << int(Element::ELEMENT_TYPE_MUSIC) << "psoe_music";
+        QTest::newRow("custom slider") << int(Element::ELEMENT_TYPE_CUSTOM_SLIDER) << "psoe_customslider";
+        QTest::newRow("scene") << int(Element::ELEMENT_TYPE_SCENARIO) << "psoe_scenario";
     }
 
     void addRenameDelete()
     {
         QFETCH(int, type);
+        QFETCH(QString, stored);
         const QString name = QStringLiteral("Test %1").arg(QTest::currentDataTag());
         const QString renamed = name + QStringLiteral(" 2");
 
@@ -177,8 +181,12 @@ private slots:
         QCOMPARE(DbMan::getInstance()->element_store()->getElementByKey(key)->getTypeIndex(), type);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.closeSettings(), answerMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(key), answerMs);
-        checkLasting(key, name);
+        checkLasting(key, name, stored);
         checkInRoom(key, true);
+        // A failed check returns from its helper only: the walk ends here, as it would on a
+        // failure of its own.
+        if (QTest::currentTestFailed())
+            return;
 
         // Renamed in the editor that its tile's menu opens.
         QVERIFY(m_program.openTileMenu(key));
@@ -190,8 +198,10 @@ private slots:
         m_program.type(QStringLiteral(" 2"));
         QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
         QTRY_COMPARE_WITH_TIMEOUT(elementNamed(renamed), key, answerMs);
-        checkLasting(key, renamed);
+        checkLasting(key, renamed, stored);
         checkInRoom(key, true);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(m_program.closeSettings(), answerMs);
 
         // Deleted from its tile's menu: settings, link, copy, delete.
@@ -199,7 +209,7 @@ private slots:
         QVERIFY(m_program.click(QStringLiteral("contextMenuEntry3")));
         QTRY_VERIFY_WITH_TIMEOUT(elementNamed(renamed).isEmpty(), answerMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.tileOf(key), answerMs);
-        checkLasting(key, QString());
+        checkLasting(key, QString(), stored);
         checkInRoom(key, false);
     }
 
@@ -221,8 +231,8 @@ private slots:
     }
 
     // A tile dragged by its menu onto another tile of its room takes that tile's place in the
-    // room's order, on the page at once the core has answered and in the project; every element
-    // stays in the room. Positions are those of the room's three elements before the drag.
+    // room's order, on the page at once the core has answered and where the project lasts; every
+    // element stays in the room. Positions are those of the room's three elements before the drag.
     void orderWithinRoom_data()
     {
         QTest::addColumn<int>("from");
@@ -251,8 +261,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tileKeys(before.first()), QStringList { m_orderRoom } + expected, answerMs);
         for (const QString& key : expected)
             QCOMPARE(roomsOf(key), QStringList { m_orderRoom });
-        if (m_program.setup() == Setup::Offline)
-            QTRY_COMPARE_WITH_TIMEOUT(keysOf(savedElement(m_orderRoom).value("element_list")), expected, answerMs);
+        if (lasts())
+            QTRY_COMPARE_WITH_TIMEOUT(lastingList(m_orderRoom, "element_list"), expected, answerMs);
     }
 
     // Nothing on a room page takes an element to another room: dropped on the room's own tile at
@@ -267,15 +277,16 @@ private slots:
         QCOMPARE(elementListOf(m_orderRoom), before);
         QCOMPARE(roomsOf(before.last()), QStringList { m_orderRoom });
         QCOMPARE(tileKeys(before.first()), QStringList { m_orderRoom } + before);
-        if (m_program.setup() == Setup::Offline)
-            QCOMPARE(keysOf(savedElement(m_orderRoom).value("element_list")), before);
+        if (lasts())
+            QCOMPARE(lastingList(m_orderRoom, "element_list"), before);
         // The refusal is logged, and nothing else.
         for (const QString& line : m_program.takeLogProblems())
             QVERIFY2(line.contains(QLatin1String("Not allowed to drop on room element")), qPrintable(line));
     }
 
     // A room's tile dragged onto another on the home page takes that room's place among the
-    // rooms: the tiles of the home page, the order of the room pages and the project follow.
+    // rooms: the tiles of the home page, the order of the room pages and where the project lasts
+    // follow.
     // The last room goes onto the earliest room in view with it (a page scrolls under no drag),
     // then back onto the room that is last now, which restores the order.
     void roomOrderOnHome_data()
@@ -330,22 +341,15 @@ private slots:
         m_program.app()->gotoRoom(dragged);
         m_program.settle(600);
         QCOMPARE(m_program.app()->getCurrentRoomId(), dragged);
-        if (m_program.setup() == Setup::Offline) {
-            QTRY_COMPARE_WITH_TIMEOUT(keysOf(m_program.savedProject()
-                                                 .value("elements")
-                                                 .toObject()
-                                                 .value("page_stack")
-                                                 .toObject()
-                                                 .value("0")),
-                expected, answerMs);
-        }
+        if (lasts())
+            QTRY_COMPARE_WITH_TIMEOUT(keysOf(lastingPageStack().value("0")), expected, answerMs);
     }
 
     // No view of the program moves an element to another room: its menu offers settings, links,
     // copy and delete, its editor has no room row, and a drop only reorders one page. A room
     // change can still come from the core (another tool on the project); sent here as such a
     // tool does, through the manager, the tile leaves the first room's page for the other's, the
-    // rooms' element lists follow and so does the project. Then it goes back.
+    // rooms' element lists follow and so does the project where it lasts. Then it goes back.
     void roomChangeFromTheCore_data()
     {
         QTest::addColumn<int>("type");
@@ -372,10 +376,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tileOnPage(m_room, key) && !tileOnPage(m_orderRoom, key), answerMs);
         QVERIFY(showRoom(m_room));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.tileOf(key) && m_program.tileOf(key)->isVisible(), answerMs);
-        if (m_program.setup() == Setup::Offline) {
-            QTRY_COMPARE_WITH_TIMEOUT(keysOf(savedElement(m_room).value("element_list")), kitchen + QStringList { key }, answerMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!keysOf(savedElement(m_orderRoom).value("element_list")).contains(key), answerMs);
-            QCOMPARE(keysOf(savedElement(key).value("rooms")), QStringList { m_room });
+        if (lasts()) {
+            QTRY_COMPARE_WITH_TIMEOUT(lastingList(m_room, "element_list"), kitchen + QStringList { key }, answerMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!lastingList(m_orderRoom, "element_list").contains(key), answerMs);
+            QCOMPARE(lastingList(key, "rooms"), QStringList { m_room });
         }
 
         // The first room's "all lights" reaches the lights still in it and no longer the moved one.
@@ -395,6 +399,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tileOnPage(m_orderRoom, key) && !tileOnPage(m_room, key), answerMs);
         QVERIFY(store->getElementByKey(key));
         QCOMPARE(elementListOf(m_orderRoom).count(key), 1);
+        if (lasts()) {
+            QTRY_COMPARE_WITH_TIMEOUT(lastingList(m_room, "element_list"), kitchen, answerMs);
+            QTRY_COMPARE_WITH_TIMEOUT(lastingList(m_orderRoom, "element_list").count(key), 1, answerMs);
+            QCOMPARE(lastingList(key, "rooms"), QStringList { m_orderRoom });
+        }
     }
 
 private:
@@ -431,15 +440,49 @@ private:
         return field && m_program.click(field) && QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 3000);
     }
 
-    QJsonObject savedElement(const QString& key) const
+    // Whether the set-up keeps the project anywhere: demo mode keeps nothing.
+    bool lasts() const { return m_program.setup() != Setup::Demo; }
+
+    // The element where the project lasts: the saved local project offline, absent once deleted;
+    // in client mode the core's own copy, what it last published of the element (null once
+    // deleted, undefined when it published nothing of it since the program came).
+    QJsonValue lastingElement(const QString& key) const
     {
-        return m_program.savedProject()
-            .value("elements")
-            .toObject()
-            .value("objects_list")
-            .toObject()
-            .value(key)
-            .toObject();
+        if (m_program.setup() == Setup::Client)
+            return m_program.coreStatus(QStringLiteral("persistent/elements/objects_list/") + key);
+        return m_program.savedProject().value("elements").toObject().value("objects_list").toObject().value(key);
+    }
+
+    // A list of keys of the element where the project lasts ("element_list" of a room, "rooms").
+    QStringList lastingList(const QString& key, const char* list) const
+    {
+        return keysOf(lastingElement(key).toObject().value(QLatin1String(list)));
+    }
+
+    // The page stack where the project lasts; the core sends it whole on each change.
+    QJsonObject lastingPageStack() const
+    {
+        if (m_program.setup() == Setup::Client)
+            return m_program.coreStatus(QStringLiteral("persistent/elements/page_stack")).toObject();
+        return m_program.savedProject().value("elements").toObject().value("page_stack").toObject();
+    }
+
+    // What lasts of an element, in a line a failure shows: its name, class and rooms, or why
+    // there is none.
+    QString lastingOutline(const QString& key) const
+    {
+        const QJsonValue element = lastingElement(key);
+        if (element.isUndefined() && m_program.setup() == Setup::Client)
+            return QStringLiteral("nothing published");
+        if (!element.isObject())
+            return QStringLiteral("gone");
+        const QJsonObject held = element.toObject();
+        return outline(held.value("name").toString(), held.value("@class").toString(), keysOf(held.value("rooms")));
+    }
+
+    static QString outline(const QString& name, const QString& stored, const QStringList& rooms)
+    {
+        return QStringLiteral("%1 | %2 | in %3").arg(name, stored, rooms.join(QLatin1Char(',')));
     }
 
     // A room of its own with a switch, a dimmer and a shutter, made once through the manager as
@@ -609,30 +652,24 @@ private:
     }
 
     // The element sits in the room the "+" was pressed in and in no other, once, in the store
-    // and in the saved project; a deleted one has left the room's list.
+    // and where the project lasts; a deleted one has left the room's list.
     void checkInRoom(const QString& key, bool inRoom)
     {
         QTRY_COMPARE_WITH_TIMEOUT(elementListOf(m_room).count(key), inRoom ? 1 : 0, answerMs);
         if (inRoom)
             QCOMPARE(roomsOf(key), QStringList { m_room });
-        if (m_program.setup() == Setup::Offline)
-            QTRY_COMPARE_WITH_TIMEOUT(keysOf(savedElement(m_room).value("element_list")).count(key), inRoom ? 1 : 0, answerMs);
+        if (lasts())
+            QTRY_COMPARE_WITH_TIMEOUT(lastingList(m_room, "element_list").count(key), inRoom ? 1 : 0, answerMs);
     }
 
-    void checkLasting(const QString& key, const QString& name)
+    // Where the project lasts, the element has that name and class and sits in the room the "+"
+    // was pressed in; with no name it is gone.
+    void checkLasting(const QString& key, const QString& name, const QString& stored)
     {
-        if (m_program.setup() != Setup::Offline)
+        if (!lasts())
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(m_program.savedProject()
-                                      .value("elements")
-                                      .toObject()
-                                      .value("objects_list")
-                                      .toObject()
-                                      .value(key)
-                                      .toObject()
-                                      .value("name")
-                                      .toString(),
-            name, answerMs);
+        const QString expected = name.isEmpty() ? QStringLiteral("gone") : outline(name, stored, { m_room });
+        QTRY_COMPARE_WITH_TIMEOUT(lastingOutline(key), expected, answerMs);
     }
 
     QString m_room;
