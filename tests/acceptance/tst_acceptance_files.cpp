@@ -58,6 +58,38 @@ private slots:
         QVERIFY(m_folder.isValid());
     }
 
+    // A project handed over before the user ever opened the settings: the import page that carries
+    // it out does not exist yet, and Yes must still import it. First, before any walk opens them.
+    // Only the local project: demo mode refuses the file, and a core's project takes it only after
+    // the administrator's login, which opens the settings.
+    void projectHandedOverBeforeTheSettingsOpened()
+    {
+        if (m_program.setup() != Setup::Offline)
+            QSKIP("only the local project takes a file before the settings were opened");
+        QVERIFY(!m_program.settingsShown());
+        QProcess make;
+        make.start(QStringLiteral("python3"), { QStringLiteral(MAKE_FIXTURES), QStringLiteral("write"), m_folder.path() });
+        QVERIFY(make.waitForFinished(30000));
+        QCOMPARE(make.exitCode(), 0);
+        const QString file = m_folder.filePath(QStringLiteral("valid.tvd"));
+
+        QVERIFY(handOver(file));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogText().contains(QLatin1String("replaces the open project")), answerMs);
+        QVERIFY(m_program.answerDialog(true));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.dialogText().contains(QLatin1String("Import done")), answerMs);
+        QVERIFY(m_program.answerDialog());
+        QTRY_COMPARE_WITH_TIMEOUT(m_program.savedProject()
+                                      .value(QStringLiteral("items")).toObject()
+                                      .value(QStringLiteral("objects_list")).toObject()
+                                      .value(QStringLiteral("7")).toObject()
+                                      .value(QStringLiteral("name")).toString(),
+            QStringLiteral("Hall light"), answerMs);
+        waitUntilShown();
+        // The file's one item names no bus driver: the program says so, and only that.
+        for (const QString& line : m_warnings.take() + m_program.takeLogProblems())
+            QVERIFY2(line.contains(QLatin1String("missing driver information")), qPrintable(line));
+    }
+
     // Cancel in either dialog: no file, no change, and the program goes on.
     void cancelledDialogChangesNothing_data()
     {
@@ -435,7 +467,6 @@ private:
     }
 
     QTemporaryDir m_folder;
-    // Whether the loading screen showed right after the file was chosen.
     // Whether a frame since the last file was chosen held the loading screen. A small project's
     // import can come and go between two looks, so every frame is watched; the window waits for
     // the scene's synchronisation, and its property is read then.
