@@ -5,6 +5,7 @@
 // through the wizard and finds the datapoints in the list and at the core.
 
 #include "program.h"
+#include "wheel.h"
 
 #include <dbman/dbman.h>
 #include <devicestore/device.h>
@@ -366,24 +367,35 @@ private:
         return QString();
     }
 
-    // Scrolls the current page's list from its top until the row with that title shows. Set
-    // directly: on the datapoint-type list the mouse wheel stops a row below the top.
+    // The current page's list rolled with the mouse wheel up to its top, then down notch by notch
+    // until the row with that title shows whole; null when the list ends without it.
     QQuickItem* scrollTo(const QString& title)
     {
         QQuickItem* page = m_program.currentPage();
         QQuickItem* list = page ? page->property("mainList").value<QQuickItem*>() : nullptr;
         if (!list)
             return nullptr;
-        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
-        const qreal top = list->property("originY").toReal();
-        for (qreal y = top; content && y <= top + qMax<qreal>(0, content->height() - list->height()) + 1;
-             y += list->height() / 2) {
-            list->setProperty("contentY", y);
-            m_program.settle(150);
-            if (QQuickItem* row = rowOnPage(title))
-                return row;
+        for (int notch = 0; notch < 60 && !list->property("atYBeginning").toBool(); ++notch)
+            rollWheel(list, 120);
+        for (int notch = 0; notch < 60; ++notch) {
+            if (QQuickItem* row = rowOnPage(title)) {
+                const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+                if (shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
+                    return row;
+            }
+            if (list->property("atYEnd").toBool())
+                return nullptr;
+            rollWheel(list, -120);
         }
         return nullptr;
+    }
+
+    // One notch, and the list at rest after it.
+    void rollWheel(QQuickItem* list, int angle)
+    {
+        acceptance::wheel(m_program.window(), list, angle);
+        m_program.settle(100);
+        (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 3000);
     }
 
     // The row opens the platform's file dialog; the user picks the file and it closes.
