@@ -493,11 +493,18 @@ bool Program::fillField(const QString& rowTagOrTitle, const QString& text)
     QQuickItem* found = nullptr;
     if (!QTest::qWaitFor([&] { return (found = row(rowTagOrTitle)) != nullptr; }, slideMs))
         return false;
-    QQuickItem* field = findIn(found, QStringLiteral("cellInputField"));
+    return typeOver(findIn(found, QStringLiteral("cellInputField")), text);
+}
+
+bool Program::typeOver(QQuickItem* field, const QString& text)
+{
     if (!field || !click(field) || !QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000))
         return false;
     key(Qt::Key_A, Qt::ControlModifier);
-    type(text);
+    if (text.isEmpty())
+        key(Qt::Key_Delete);
+    else
+        type(text);
     return field->property("text").toString() == text;
 }
 

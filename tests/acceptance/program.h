@@ -109,6 +109,9 @@ public:
     // The input field of the settings row with that tag (or title), clicked as a user clicks into
     // it, its text selected with Ctrl+A and replaced by the text typed.
     bool fillField(const QString& rowTagOrTitle, const QString& text);
+    // A text field clicked as a user clicks into it, once it has the keys what it holds selected
+    // with Ctrl+A and replaced by the text typed (deleted when the text is empty).
+    bool typeOver(QQuickItem* field, const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Keys in the PIN lock and Enter.

@@ -428,18 +428,9 @@ private:
         return m_program.click(list) && waitForPage("prefStackConfigNotificationsList");
     }
 
-    // Clicks the field, selects what it holds and types over it.
     bool typeInto(const QString& objectName, const QString& text)
     {
-        QQuickItem* field = m_program.waitFor(objectName);
-        if (!field || !m_program.click(field) || !QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000))
-            return false;
-        QMetaObject::invokeMethod(field, "selectAll");
-        if (text.isEmpty())
-            m_program.key(Qt::Key_Delete);
-        else
-            m_program.type(text);
-        return textOf(field) == text;
+        return m_program.typeOver(m_program.waitFor(objectName), text);
     }
 
     // Opens the combo box and clicks its entry at that index.

@@ -5,6 +5,7 @@
 // through the wizard and finds the datapoints in the list and at the core.
 
 #include "program.h"
+#include "wheel.h"
 
 #include <dbman/dbman.h>
 #include <devicestore/device.h>
@@ -12,7 +13,6 @@
 #include <itemstore/itemstore.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -89,13 +89,6 @@ private slots:
         QCOMPARE(m_program.app()->netManMode(), int(NetMan::NET_MAN_MODE_OFFLINE));
     }
 
-    void cleanup()
-    {
-        if (QFileDialog* dialog = Program::shownFileDialog())
-            dialog->reject();
-        endTest();
-    }
-
     // Settings > Devices > add: the address and name of the core's panel, made the default
     // device. Not paired yet, it is refused when chosen, and the program stays where it is.
     void addDevice()
@@ -140,8 +133,9 @@ private slots:
         QVERIFY(openDevices());
         QQuickItem* row = rowOnPage(m_deviceKey);
         QVERIFY(row);
-        // The edit button behind the row, as its slide-open hands it on.
-        QVERIFY(QMetaObject::invokeMethod(row, "editClicked", Q_ARG(int, row->property("tcIndex").toInt())));
+        // The edit button behind the row, bared by sliding the row to the left.
+        m_program.swipeLeft(row);
+        QVERIFY(m_program.click(m_program.findIn(row, QStringLiteral("editButton"))));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDeviceDetail"), answerMs);
         m_program.waitStill(m_program.currentPage());
         QVERIFY(clickRow(QStringLiteral("device_pair")));
@@ -225,11 +219,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDatapointEtsImportS1"), answerMs);
         QQuickItem* tasks = m_program.currentPage();
         m_program.waitStill(tasks);
-        // A tap while the page still settles may miss the button: tapped again until the import runs.
-        for (int attempt = 0; attempt < 3 && tasks->property("_status").toInt() == 0; ++attempt) {
-            QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
-            (void)QTest::qWaitFor([&] { return tasks->property("_status").toInt() != 0; }, 3000);
-        }
+        QVERIFY(m_program.click(QStringLiteral("prefToolArea")));
         QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigDatapointEtsImportS2"), answerMs);
         m_program.waitStill(m_program.currentPage());
         // The imported sizes without a type (one and two bytes) are offered beside the project's
@@ -272,12 +262,7 @@ private slots:
         for (const Imported& address : importedAddresses) {
             QQuickItem* search = m_program.waitFor(QStringLiteral("itemSearch"));
             QQuickItem* field = search ? m_program.findIn(search, QStringLiteral("searchInput")) : nullptr;
-            QVERIFY(field && m_program.click(field));
-            // The field has the keys once it has the focus; a list that is still filling may keep it.
-            QVERIFY(QMetaObject::invokeMethod(field, "forceActiveFocus"));
-            QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
-            m_program.type(address.name);
-            QCOMPARE(field->property("text").toString(), address.name);
+            QVERIFY2(m_program.typeOver(field, address.name), qPrintable(field ? field->property("text").toString() : QString()));
             QTRY_VERIFY2_WITH_TIMEOUT(rowOnPage(address.name), qPrintable(address.name), answerMs);
         }
     }
@@ -291,19 +276,14 @@ private:
         return openPage(QStringLiteral("main_devices"), "prefStackConfigDevices");
     }
 
-    // The row that opens a page, clicked again while the page has not come: a tap that lands
-    // while the login's PIN lock fades out goes to the lock.
+    // The row that opens a page, tapped once: the login's PIN lock, still fading out, lets the tap
+    // through to the page behind it.
     bool openPage(const QString& row, const char* pageProperty)
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!clickRow(row))
-                return false;
-            if (QTest::qWaitFor([&] { return m_program.showingPage(pageProperty); }, 3000)) {
-                m_program.waitStill(m_program.currentPage());
-                return true;
-            }
-        }
-        return false;
+        if (!clickRow(row) || !QTest::qWaitFor([&] { return m_program.showingPage(pageProperty); }, answerMs))
+            return false;
+        m_program.waitStill(m_program.currentPage());
+        return true;
     }
 
     // A row of the current page by its tag or title: rows of the page below (a type list under
@@ -343,12 +323,7 @@ private:
     bool typeInto(const QString& tag, const QString& text)
     {
         QQuickItem* row = rowOnPage(tag);
-        QQuickItem* field = row ? m_program.findIn(row, QStringLiteral("cellInputField")) : nullptr;
-        if (!field || !m_program.click(field))
-            return false;
-        QMetaObject::invokeMethod(field, "selectAll");
-        m_program.type(text);
-        return field->property("text").toString() == text;
+        return m_program.typeOver(row ? m_program.findIn(row, QStringLiteral("cellInputField")) : nullptr, text);
     }
 
     QString deviceKey() const
@@ -392,23 +367,35 @@ private:
         return QString();
     }
 
-    // Scrolls the current page's list from its top until the row with that title shows.
+    // The current page's list rolled with the mouse wheel up to its top, then down notch by notch
+    // until the row with that title shows whole; null when the list ends without it.
     QQuickItem* scrollTo(const QString& title)
     {
         QQuickItem* page = m_program.currentPage();
         QQuickItem* list = page ? page->property("mainList").value<QQuickItem*>() : nullptr;
         if (!list)
             return nullptr;
-        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
-        const qreal top = list->property("originY").toReal();
-        for (qreal y = top; content && y <= top + qMax<qreal>(0, content->height() - list->height()) + 1;
-             y += list->height() / 2) {
-            list->setProperty("contentY", y);
-            m_program.settle(150);
-            if (QQuickItem* row = rowOnPage(title))
-                return row;
+        for (int notch = 0; notch < 60 && !list->property("atYBeginning").toBool(); ++notch)
+            rollWheel(list, 120);
+        for (int notch = 0; notch < 60; ++notch) {
+            if (QQuickItem* row = rowOnPage(title)) {
+                const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+                if (shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
+                    return row;
+            }
+            if (list->property("atYEnd").toBool())
+                return nullptr;
+            rollWheel(list, -120);
         }
         return nullptr;
+    }
+
+    // One notch, and the list at rest after it.
+    void rollWheel(QQuickItem* list, int angle)
+    {
+        acceptance::wheel(m_program.window(), list, angle);
+        m_program.settle(100);
+        (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 3000);
     }
 
     // The row opens the platform's file dialog; the user picks the file and it closes.

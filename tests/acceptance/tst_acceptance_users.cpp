@@ -68,9 +68,12 @@ public:
 
 private slots:
     // Both PIN fields of the user editor hide the digits while they are typed, not only after.
+    // Closed with its close button, the editor adds nobody and opens empty the next time.
     void pinFieldsHideWhileTyping()
     {
+        const QString name = QStringLiteral("Not kept");
         QVERIFY(openNewUser());
+        QVERIFY(typeInto(QStringLiteral("name_input"), name));
         for (const char* tag : { "pin_input", "pin_repeat" }) {
             QQuickItem* field = inputOf(QString::fromLatin1(tag));
             QVERIFY2(field, tag);
@@ -80,8 +83,21 @@ private slots:
             QCOMPARE(field->property("text").toString(), kPin);
             QVERIFY2(!field->property("displayText").toString().contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(QString::fromLatin1(tag) + ": " + field->property("displayText").toString()));
         }
-        QMetaObject::invokeMethod(m_program.currentPage(), "aboutToClose");
-        m_program.settle(500);
+        const int requested = m_program.wire(QStringLiteral("request/DB/persistent/users")).size();
+        QVERIFY(closeEditor());
+        QVERIFY(userNamed(name).isEmpty());
+        QCOMPARE(m_program.wire(QStringLiteral("request/DB/persistent/users")).size(), requested);
+
+        QVERIFY(m_program.click(QStringLiteral("prefAddButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.showingPage("prefStackConfigAuthUserDetail"), answerMs);
+        m_program.waitStill(m_program.currentPage());
+        for (const char* tag : { "name_input", "pin_input", "pin_repeat" }) {
+            QQuickItem* field = inputOf(QString::fromLatin1(tag));
+            QVERIFY2(field, tag);
+            QVERIFY2(field->property("text").toString() != name && !field->property("text").toString().contains(kPin),
+                qPrintable(QString::fromLatin1(tag) + ": " + field->property("text").toString()));
+        }
+        QVERIFY(closeEditor());
     }
 
     // Users "+", a name and a PIN typed twice, save: the user is listed and lasts; it logs in with
@@ -176,6 +192,16 @@ private:
         }, 3000);
     }
 
+    // The editor's close button, at the left of the bar: the settings slide out and come back on
+    // the users list.
+    bool closeEditor()
+    {
+        if (!m_program.click(QStringLiteral("prefBackArea")))
+            return false;
+        return QTest::qWaitFor([this] { return m_program.settingsShown() && m_program.showingPage("prefStackConfigAuthUsers"); },
+            answerMs);
+    }
+
     QQuickItem* inputOf(const QString& tag) const
     {
         QQuickItem* row = m_program.row(tag);
@@ -184,12 +210,7 @@ private:
 
     bool typeInto(const QString& tag, const QString& text)
     {
-        QQuickItem* field = inputOf(tag);
-        if (!field || !m_program.click(field))
-            return false;
-        QMetaObject::invokeMethod(field, "selectAll");
-        m_program.type(text);
-        return field->property("text").toString() == text;
+        return m_program.typeOver(inputOf(tag), text);
     }
 
     // Settings, Configuration, User management, Users, as the administrator.
