@@ -98,6 +98,18 @@ QAbstractButton* acceptButton(QFileDialog* dialog)
     return nullptr;
 }
 
+void leftClick(QQuickWindow* window, const QPoint& at)
+{
+    // A click into a window activates it on a desktop (after a dialog of another window, say);
+    // the offscreen platform has no window manager to do that.
+    if (!window->isActive()) {
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    Program::settle(150);
+}
+
 QFileDialog* waitForFileDialog()
 {
     QFileDialog* dialog = nullptr;
@@ -280,11 +292,13 @@ bool Program::start()
         m_error = QStringLiteral("the program is not the core's client");
         return false;
     }
-    // The update notice opens once, a little after the start; a user closes it first.
+    // The update notice opens once, a little after the start; a user confirms it first.
     settle(2500);
-    if (QObject* disclaimer = window()->property("_disclaimer").value<QObject*>()) {
-        if (disclaimer->property("opened").toBool())
-            QMetaObject::invokeMethod(disclaimer, "close");
+    if (QQuickItem* confirm = find(QStringLiteral("disclaimerConfirm"))) {
+        if (!click(confirm) || !QTest::qWaitFor([this] { return !find(QStringLiteral("disclaimerConfirm")); }, slideMs)) {
+            m_error = QStringLiteral("the update notice did not close on its confirm button");
+            return false;
+        }
     }
     // A core's bus driver reports its missing bus, which opens the notifications over the home
     // page; the user closes them before anything else.
@@ -446,14 +460,7 @@ bool Program::click(QQuickItem* item)
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     if (!QRect(QPoint(0, 0), window()->size()).contains(centre))
         return false;
-    // A click into a window activates it on a desktop (after a dialog of another window, say);
-    // the offscreen platform has no window manager to do that.
-    if (!window()->isActive()) {
-        window()->requestActivate();
-        (void)QTest::qWaitForWindowActive(window(), 1000);
-    }
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
-    settle(150);
+    leftClick(window(), centre);
     return true;
 }
 
@@ -574,12 +581,39 @@ bool Program::openSettingsAsAdmin()
 
 bool Program::closeSettings()
 {
-    if (!settingsShown())
-        return true;
-    QMetaObject::invokeMethod(window(), "hidePrefs");
-    const bool hidden = QTest::qWaitFor([this] { return !settingsShown(); }, slideMs);
+    // A user taps beside the settings, on the shield over the runtime: that closes them from any
+    // page. A wizard ignores that tap; it is left with the back button, page by page down to its
+    // first, whose button closes it. Each tap has to show its effect: another page, or none.
+    for (int tap = 0; tap < 12 && settingsShown(); ++tap) {
+        QQuickItem* stack = find(QStringLiteral("prefStack"));
+        if (!QTest::qWaitFor([stack] { return !stack || !stack->property("busy").toBool(); }, slideMs))
+            return false;
+        // Settings on their way out (a wizard that has just saved) close without a tap.
+        waitStill(prefWindow());
+        if (!settingsShown())
+            break;
+        QQuickItem* before = currentPage();
+        if (!tapBesideSettings() && !click(find(QStringLiteral("prefBackArea"))))
+            return false;
+        if (!QTest::qWaitFor([&] { return !settingsShown() || currentPage() != before; }, slideMs))
+            return false;
+    }
     settle(300);
-    return hidden;
+    return !settingsShown();
+}
+
+bool Program::tapBesideSettings()
+{
+    QQuickItem* pref = prefWindow();
+    if (!pref || pref->property("prefWizardMode").toInt() != AppCore::PREF_MODE_STANDARD
+        || !find(QStringLiteral("runtimeMouseShield")))
+        return false;
+    // Settings that fill the window leave nothing beside them.
+    const QRectF settings = pref->mapRectToScene(QRectF(0, 0, pref->width(), pref->height()));
+    if (window()->width() - settings.right() < 40)
+        return false;
+    leftClick(window(), QPoint(int(settings.right() + window()->width()) / 2, window()->height() / 2));
+    return true;
 }
 
 // A box may have only its description (an error's headline can be empty).

@@ -121,6 +121,7 @@ public:
     bool settingsShown() const;
     QQuickItem* prefWindow() const;
     QQuickItem* currentPage() const;
+    // Closes the settings as a user does; false when they stay.
     bool closeSettings();
 
     // The dialog box of the root window while it shows, its title and text; answering it.
@@ -188,6 +189,9 @@ private:
     bool startCore();
     // False, with the lines in error(), when the start logged a problem.
     bool startedCleanly();
+    // A tap on the runtime beside the settings; false when the settings leave no room or a wizard
+    // would ignore it.
+    bool tapBesideSettings();
 
     QString m_error;
     AppCore* m_app = nullptr;

@@ -46,10 +46,15 @@ private slots:
         QCOMPARE(m_program.row(QStringLiteral("save_export_file"))->property("subtitle").toString(), QStringLiteral("Konfiguration exportieren"));
         QCOMPARE(m_program.row(QStringLiteral("reset_database"))->property("title").toString(), QStringLiteral("Zur\u00fccksetzen"));
 
-        // The room picture chooser: its header in German, its title the room editor's.
-        QVERIFY(showPage("PrefStack_Config_Visu_Room_Detail_Pic_Selection", "prefStackConfigVisuRoomDetailPicSelection"));
+        // The room picture chooser of a new room (home "+", Background, Picture): its header in
+        // German, its title the room editor's.
+        QVERIFY(m_program.closeSettings());
+        QVERIFY(m_program.click(QStringLiteral("mainAdminAddButton")));
+        QVERIFY(m_program.openRow(QStringLiteral("roomDetailPic")));
+        QVERIFY(m_program.openRow(QStringLiteral("roomBkgPicture")));
+        QVERIFY(m_program.showingPage("prefStackConfigVisuRoomDetailPicSelection"));
         QCOMPARE(headerOf(m_program.currentPage()), QStringLiteral("Bild"));
-        QVERIFY2(!title().isEmpty(), "empty title bar");
+        QCOMPARE(title(), QStringLiteral("Raum hinzuf\u00fcgen"));
     }
 
     // Spanish: the switch of an on/off tile keeps its words readable.
@@ -109,10 +114,7 @@ private slots:
         const QSize before = window->size();
         window->resize(size);
         m_program.settle(800);
-        // What the header's connection icon does.
-        QObject* frame = window->findChild<QObject*>(QStringLiteral("appFrame"));
-        QVERIFY(frame);
-        QVERIFY(QMetaObject::invokeMethod(frame, "showConnectionInfo"));
+        QVERIFY(m_program.click(QStringLiteral("connectivityIcon")));
         QQuickItem* box = nullptr;
         QTRY_VERIFY((box = m_program.find(QStringLiteral("infoboxConnectionGrid"))) != nullptr);
         m_program.settle(600);
@@ -174,19 +176,11 @@ private:
         return m_program.app()->appLang().startsWith(tag.left(2)) || (tag == QLatin1String("en_EN") && m_program.app()->appLang() == QLatin1String("en"));
     }
 
-    // Pushes a settings page as its opener does.
-    bool showPage(const char* name, const char* pageProperty)
-    {
-        QMetaObject::invokeMethod(m_program.prefWindow(), "prefStackPush", Q_ARG(QVariant, QString::fromLatin1(name)), Q_ARG(QVariant, true));
-        m_program.settle(500);
-        return m_program.showingPage(pageProperty);
-    }
-
+    // The title in the settings' bar, as the user reads it.
     QString title() const
     {
-        QVariant text;
-        QMetaObject::invokeMethod(m_program.prefWindow(), "getTitle", Q_RETURN_ARG(QVariant, text));
-        return text.toString();
+        QQuickItem* bar = m_program.find(QStringLiteral("prefTitle"));
+        return bar ? bar->property("text").toString() : QString();
     }
 
     // The text of the section header above a list page's rows.

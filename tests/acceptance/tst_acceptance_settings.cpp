@@ -6,12 +6,14 @@
 // Any Qt or QML warning of the run fails it.
 
 #include "program.h"
+#include "wheel.h"
 
 #include <theme/theme.h>
 
 #include <QApplication>
 #include <QJSValue>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 using acceptance::Program;
@@ -20,6 +22,8 @@ using acceptance::Setup;
 namespace {
 
 constexpr int answerMs = 12000;
+// Enough notches of the mouse wheel for the longest list of the settings.
+constexpr int maxNotches = 200;
 
 // A row's name on its page: its tag where it has one, else its title.
 QString rowKey(QQuickItem* row)
@@ -232,6 +236,42 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row opens: ") + missing.join(QStringLiteral(", "))));
     }
 
+    // In a window too short for the first list, the mouse wheel scrolls it to its end, where its
+    // last row shows whole, and a tap on that row opens its page.
+    void shortWindowScrollsToTheLastRow()
+    {
+        QQuickWindow* window = m_program.window();
+        const QSize before = window->size();
+        const auto restore = qScopeGuard([&] {
+            window->resize(before);
+            m_program.settle(800);
+        });
+        window->resize(before.width(), 420);
+        m_program.settle(800);
+        QVERIFY(goTo({}));
+        QQuickItem* list = m_program.findIn(m_program.currentPage(), QStringLiteral("mainList"));
+        QVERIFY(list);
+        QVERIFY2(!list->property("atYEnd").toBool(), "the first list fits the short window");
+        for (int notch = 0; notch < 20 && scroll(list, -120); ++notch) {
+        }
+        QVERIFY2(list->property("atYEnd").toBool(), "the wheel does not scroll the list to its end");
+
+        QQuickItem* last = nullptr;
+        for (QQuickItem* row : rowsShown()) {
+            if (row->parentItem() == list->property("contentItem").value<QQuickItem*>()
+                && (!last || row->property("tcIndex").toInt() > last->property("tcIndex").toInt()))
+                last = row;
+        }
+        QVERIFY(last && tappable(last));
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QVERIFY(view.contains(last->mapRectToScene(QRectF(0, 0, last->width(), last->height()))));
+        QQuickItem* page = m_program.currentPage();
+        QVERIFY(m_program.click(last));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.currentPage() != page, answerMs);
+        arrive();
+        checkShown(rowKey(last));
+    }
+
     // App > Design: dark and back to light, as a user picks them. The theme reports each; the runtime's
     // tiles take their colours, and the shield over the runtime beside the settings keeps its grey.
     void switchTheme()
@@ -348,6 +388,7 @@ private:
         return names;
     }
 
+    // The window's page of that name, looked up in its table: nothing that a user does.
     QQuickItem* pageOf(const QString& name) const
     {
         QVariant page;
@@ -421,26 +462,60 @@ private:
         return lists;
     }
 
-    // Visits the rows of the current page, also those its lists hold out of view, until visit says so.
+    // Visits the rows of the current page until visit says so: the rows outside its lists, then
+    // each list's rows as a user reads them, scrolled down with the mouse wheel from its top, a row
+    // once it shows whole. A list is left scrolled back to its top, unless visit stopped in it.
     void forEachRow(const std::function<bool(QQuickItem*)>& visit)
     {
+        const QList<QQuickItem*> lists = listViews();
+        const auto inList = [&](QQuickItem* row) {
+            for (QQuickItem* list : lists) {
+                if (row->parentItem() == list->property("contentItem").value<QQuickItem*>())
+                    return true;
+            }
+            return false;
+        };
         for (QQuickItem* row : rowsShown()) {
-            if (visit(row))
+            if (!inList(row) && visit(row))
                 return;
         }
-        for (QQuickItem* list : listViews()) {
-            const int count = list->property("count").toInt();
-            for (int i = 0; i < count; ++i) {
-                // ListView.Contain
-                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
-                m_program.settle(30);
+        for (QQuickItem* list : lists) {
+            scrollToEnd(list, 120);
+            QSet<int> read;
+            for (int notch = 0; notch < maxNotches; ++notch) {
+                const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
                 for (QQuickItem* row : rowsShown()) {
-                    if (row->property("tcIndex").toInt() == i && row->parentItem() == list->property("contentItem").value<QQuickItem*>()
-                        && visit(row))
+                    const int index = row->property("tcIndex").toInt();
+                    if (row->parentItem() != list->property("contentItem").value<QQuickItem*>() || read.contains(index)
+                        || !view.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
+                        continue;
+                    read << index;
+                    if (visit(row))
                         return;
                 }
+                if (!scroll(list, -120))
+                    break;
             }
-            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+            scrollToEnd(list, 120);
+        }
+    }
+
+    // One notch of the wheel over the list (a negative angle scrolls down), then the list at rest;
+    // false when the list is at that end already.
+    bool scroll(QQuickItem* list, int angle)
+    {
+        if (list->property(angle < 0 ? "atYEnd" : "atYBeginning").toBool())
+            return false;
+        acceptance::wheel(m_program.window(), list, angle);
+        m_program.settle(50);
+        (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, answerMs);
+        return true;
+    }
+
+    // The wheel rolled until the list is at the end it moves toward.
+    void scrollToEnd(QQuickItem* list, int angle)
+    {
+        for (int notch = 0; notch < maxNotches && scroll(list, angle); ++notch) {
         }
     }
 
