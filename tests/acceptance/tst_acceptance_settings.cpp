@@ -89,6 +89,10 @@ const QList<Unreached>& unreached()
         // The designer alone manages no devices and pairs no clients.
         { { "PrefStack_Config_Device*", "PrefStack_Config_Client*" },
             [](const Program& p) { return p.app()->getAppIdeOnlyMode(); } },
+        // Demo mode keeps to its own project: the devices row is shown but disabled.
+        { { "PrefStack_Config_Device*" }, [](const Program& p) { return p.setup() == Setup::Demo; } },
+        // A driver's status is what a core reports of it: the local project has no core to ask.
+        { { "PrefStack_Config_Driver_Info" }, [](const Program& p) { return p.setup() == Setup::Offline; } },
         // The editors of a driver, a device and an import rule open from the button behind their
         // row or from "+", as a wizard of their own; a driver's bus scan and a device's pairing
         // start from inside the editor, where a bus or a panel has to answer.
